@@ -1,0 +1,46 @@
+// The port's own settings: how the game's PC is set up. Read from the command
+// line (single tokens, --name or --name=value) by main(); the game's own
+// parameters are whatever is left.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+enum class Aspect : uint8_t { Monitor4x3, Square };
+enum class SoundCardChoice : uint8_t { Auto, None, Adlib, SoundBlaster };
+
+struct Options {
+  bool headless = false;
+  // SDL2 presentation
+  bool fullscreen = false;
+  int scale = 0;  // 0: pick the largest that fits the desktop
+  Aspect aspect = Aspect::Monitor4x3;
+  // headless
+  std::string script;      // --script=FILE
+  std::string trace;       // --trace=FILE
+  int64_t maxMs = -1;      // --max-ms=N: stop with exit code 124
+  bool clockGiven = false; // --clock=HH:MM:SS.hh
+  DosTime clock{12, 0, 0, 0};
+  // both
+  std::string audioOut;    // --audio-out=FILE.wav (headless)
+  SoundCardChoice soundCard = SoundCardChoice::Auto;
+  int32_t freeMemory = 614400;      // --free-memory=BYTES
+  std::string unlockWord = "DESERTSTORM";  // --unlock-word=WORD
+  std::string printer = "LPT1.TXT"; // --printer=FILE | |COMMAND | none
+};
+
+// Splits argv into port options and the game's own parameters. Returns false
+// with a message in error for an unknown or malformed port option.
+bool ParseOptions(int argc, char** argv, Options& options,
+                  std::vector<std::string>& gameParameters, std::string& error);
+
+// Brings the PC up (window or headless) and takes it down again.
+void Start(const Options& options);
+const Options& CurrentOptions();
+
+}  // namespace platform
