@@ -1,0 +1,15 @@
+// The keyboard through the console services.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint8_t kKeyEsc = 27;
+inline constexpr uint8_t kKeyEnter = 13;
+inline constexpr uint8_t kKeyBackspace = 8;
+inline constexpr uint8_t kKeyExtended = 0;  // an extended key: its scan code follows
+inline constexpr uint8_t kScanAltX = 45;
+
+bool KeyPressed();
+uint8_t ReadKey();
+// Takes and discards every waiting key.
+void FlushKeys();

@@ -1,0 +1,12 @@
+// The game's one random generator: a 32-bit linear congruential generator
+// seeded once from the DOS time of day.
+#pragma once
+
+#include <cstdint>
+
+extern uint32_t RandomSeed;
+
+void SeedRandomFromClock();
+// lo plus a draw over hi - lo + 1 values.
+int16_t RandomInt(int16_t lo, int16_t hi);
+uint8_t RandomByte(uint8_t lo, uint8_t hi);

@@ -1,0 +1,4 @@
+// The eighteen pages of instructions.
+#pragma once
+
+void ShowInstructions();

@@ -1,0 +1,4 @@
+// The game settings menu.
+#pragma once
+
+void SettingsMenu();

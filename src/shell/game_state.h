@@ -1,0 +1,16 @@
+// The game's global state: one instance of each, read and written by the
+// screens and missions in turn (the game has one thread of control).
+#pragma once
+
+#include <cstdint>
+
+extern uint8_t PlayState;             // menu choice, or 1 playing, 2 quit, 3 mission over
+extern uint16_t MissionPerformance;   // percent achieved by the last mission
+extern int32_t CampaignScore;
+extern uint8_t DemoRunning;           // set while the attract sequence runs
+extern uint8_t PracticeMode;          // set while the practice flow runs
+extern int16_t WarpMission;           // 0 = none, else 1..20
+extern uint8_t ShowMemoryReport;      // the M switch
+extern uint8_t FullCampaign;          // the campaign began at mission 1
+extern uint8_t CampaignComplete;      // play passed mission 20 without a quit
+extern uint8_t StartMission;          // where a loaded or warped campaign begins

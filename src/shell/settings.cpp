@@ -1,0 +1,160 @@
+#include "shell/settings.h"
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+#include "sound/sound.h"
+#include "video/display.h"
+
+uint8_t SoundCard = 0;
+uint8_t MusicOn = 1;
+uint8_t EffectsMode = 0;
+uint8_t Difficulty = 1;
+uint8_t MusicVolume = 7;
+uint8_t EffectsVolume = 8;
+uint8_t Bloodless = 0;
+
+SaveRecord SavedRecord{};
+
+namespace {
+
+constexpr const char* kSaveFile = "VTX.SAV";
+
+enum : int { kScore = 0, kMission = 4, kMusicOn = 5, kEffectsMode = 6, kDifficulty = 7,
+             kMusicVolume = 8, kEffectsVolume = 9, kBloodless = 10 };
+
+uint8_t DefaultEffectsMode() { return SoundCard == kSoundBlasterCard ? 2 : 0; }
+
+void SetDefaults() {
+  MusicOn = 1;
+  EffectsMode = DefaultEffectsMode();
+  Difficulty = 1;
+  MusicVolume = 7;
+  EffectsVolume = 8;
+}
+
+void StoreScore(int32_t score) {
+  const auto u = static_cast<uint32_t>(score);
+  for (int i = 0; i < 4; ++i) SavedRecord[kScore + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+void StoreSettings() {
+  SavedRecord[kMusicOn] = MusicOn;
+  SavedRecord[kEffectsMode] = EffectsMode;
+  SavedRecord[kDifficulty] = Difficulty;
+  SavedRecord[kMusicVolume] = MusicVolume;
+  SavedRecord[kEffectsVolume] = EffectsVolume;
+}
+
+// A setting outside its range (a damaged or foreign file) keeps its default:
+// a difficulty of 9 would overrun the missions' tables, a volume of 200 the mixer.
+void TakeSetting(uint8_t& setting, uint8_t stored, uint8_t highest) {
+  if (stored <= highest) setting = stored;
+}
+
+// Rewrites the whole record; a temporary file replaces the old one, so a
+// failed write never leaves VTX.SAV truncated.
+int WriteSaveFile() { return platform::FileReplace(kSaveFile, SavedRecord.data(), kSaveRecordSize); }
+
+uint8_t ReadOneKey() {
+  const uint8_t key = platform::ReadKey();
+  if (key == 0) platform::ReadKey();  // an extended key's scan code
+  return key;
+}
+
+void InstallationHeader() {
+  platform::ConsoleClearScreen();
+  platform::ConsoleWriteLine("Vantorix - One Time Installation");
+  platform::ConsoleWriteLine();
+}
+
+void RunInstallation() {
+  SavedRecord.fill(0);
+  StoreScore(0);
+  SavedRecord[kMission] = 1;
+  StoreSettings();
+  // Creating the file first tells at once when the directory is read-only.
+  if (const int error = WriteSaveFile(); error != 0) platform::RunTimeErrorStop(error, "create", kSaveFile);
+
+  SetTextMode();
+  InstallationHeader();
+  platform::ConsoleWriteLine("To reset the choices made below, simple delete the file: VTX.SAV");
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine("Warning: This software does contain some degree of violence depiction.");
+  platform::ConsoleWriteLine("         You may play this game in a \"bloodless\" mode in which the");
+  platform::ConsoleWriteLine("         violence is toned down.");
+  platform::ConsoleWriteLine();
+  platform::ConsoleWrite("         Run in bloodless mode? [Y/N]");
+  const uint8_t answer = ReadOneKey();
+  SavedRecord[kBloodless] = (answer == 'Y' || answer == 'y') ? 1 : 0;
+
+  if (DefaultEffectsMode() != 0) {
+    InstallationHeader();
+    platform::ConsoleWriteLine("Warning: This software detects the presence of either an Adlib or Soundblaster");
+    platform::ConsoleWriteLine("         sound card.  To run Vantorix effectively with sound or");
+    platform::ConsoleWriteLine("         music, you should have a 386-25MHz machine or better.  If the game");
+    platform::ConsoleWriteLine("         is sluggish, go to the GAME SETTINGS MENU and set either music or");
+    platform::ConsoleWriteLine("         sound to OFF.");
+    platform::ConsoleWriteLine();
+    platform::ConsoleWrite("         Hit Any Key...");
+    ReadOneKey();
+  }
+  if (DefaultEffectsMode() == 2) {
+    InstallationHeader();
+    platform::ConsoleWriteLine("Warning: This software detects the presence of a Soundblaster compatible");
+    platform::ConsoleWriteLine("         sound card.  If IRQ conflicts may arise if this is a");
+    platform::ConsoleWriteLine("         Soundblaster 16 card.  If you experience a lock-up, go into the");
+    platform::ConsoleWriteLine("         GAME SETTINGS MENU and and set either music or sound to OFF.");
+    platform::ConsoleWriteLine();
+    platform::ConsoleWrite("         Hit Any Key...");
+    ReadOneKey();
+  }
+  if (const int error = WriteSaveFile(); error != 0) platform::RunTimeErrorStop(error, "write", kSaveFile);
+}
+
+}  // namespace
+
+int32_t SavedScore() {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(SavedRecord[kScore + i]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+uint8_t SavedMission() { return SavedRecord[kMission]; }
+
+bool ReadSaveFile() {
+  platform::FileHandle file = platform::kNoFile;
+  if (platform::FileOpen(kSaveFile, platform::FileAccess::ReadWrite, file) != 0) return false;
+  SaveRecord record{};
+  const bool whole = platform::FileRead(file, record.data(), kSaveRecordSize) == 0;
+  platform::FileClose(file);
+  if (whole) SavedRecord = record;
+  return whole;
+}
+
+void LoadSettings() {
+  SetDefaults();
+  if (!platform::FileExistsOnDisk(kSaveFile, platform::FileAccess::ReadWrite)) RunInstallation();
+  // A file shorter than one record keeps the defaults.
+  if (ReadSaveFile()) {
+    TakeSetting(MusicOn, SavedRecord[kMusicOn], 1);
+    TakeSetting(EffectsMode, SavedRecord[kEffectsMode], 2);
+    TakeSetting(Difficulty, SavedRecord[kDifficulty], 3);
+    TakeSetting(MusicVolume, SavedRecord[kMusicVolume], 15);
+    TakeSetting(EffectsVolume, SavedRecord[kEffectsVolume], 15);
+    Bloodless = SavedRecord[kBloodless] == 1 ? 1 : 0;
+  }
+  SetMusicVolume(MusicVolume, MusicVolume);
+  SetEffectsVolume(EffectsVolume, EffectsVolume);
+}
+
+void SaveGame(uint8_t mission) {
+  StoreScore(CampaignScore);
+  SavedRecord[kMission] = mission;
+  WriteSaveFile();
+}
+
+void SaveSettings() {
+  ReadSaveFile();
+  StoreSettings();
+  WriteSaveFile();
+}

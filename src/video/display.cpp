@@ -1,0 +1,90 @@
+#include "video/display.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/platform.h"
+
+Palette GamePalette{};
+Palette PicturePalette{};
+uint8_t* PictureImage = nullptr;
+uint8_t* PicturePixels = nullptr;
+uint8_t* ScreenBuffer = nullptr;
+uint8_t* BufferPixels = nullptr;
+
+namespace {
+
+// One DAC entry: the index is written again before every entry, so a write
+// sequence never depends on the DAC's index state.
+void WriteDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
+  platform::DacWriteIndex(static_cast<uint8_t>(index));
+  platform::DacWriteData(red);
+  platform::DacWriteData(green);
+  platform::DacWriteData(blue);
+}
+
+// Fade level s of steps: every component at round(component / steps * s),
+// halves rounded up.
+void WriteFadeLevel(const std::array<double, 768>& increments, int s) {
+  for (int i = 0; i < 256; ++i) {
+    uint8_t c[3];
+    for (int k = 0; k < 3; ++k) {
+      c[k] = static_cast<uint8_t>(std::floor(increments[3 * i + k] * s + 0.5));
+    }
+    WriteDacEntry(i, c[0], c[1], c[2]);
+  }
+}
+
+std::array<double, 768> Increments(const Palette& palette, uint8_t steps) {
+  std::array<double, 768> increments{};
+  for (int i = 0; i < 768; ++i) increments[i] = static_cast<double>(palette[i]) / steps;
+  return increments;
+}
+
+}  // namespace
+
+DrawTarget ScreenTarget() { return {platform::GraphicsMemory(), platform::kScreenBytes}; }
+DrawTarget BufferTarget() { return {BufferPixels, BufferPixels ? uint32_t{kScreenBufferSize} : 0}; }
+DrawTarget PictureTarget() { return {PicturePixels, PicturePixels ? uint32_t{platform::kScreenBytes} : 0}; }
+
+void SetGraphicsMode() { platform::SetVideoMode(platform::kGraphicsMode); }
+void SetTextMode() { platform::SetVideoMode(platform::kTextMode); }
+
+void SetPalette(const Palette& palette) {
+  for (int i = 0; i < 256; ++i) WriteDacEntry(i, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+}
+
+void BlackPalette() {
+  for (int i = 0; i < 256; ++i) WriteDacEntry(i, 0, 0, 0);
+}
+
+void FadeIn(Palette palette, uint8_t steps, uint8_t delayMs) {
+  // A step count of 0 would divide by zero; every caller passes 10 or 15.
+  if (steps == 0) steps = 1;
+  const auto increments = Increments(palette, steps);
+  for (int s = 1; s <= steps - 1; ++s) {
+    WriteFadeLevel(increments, s);
+    if (delayMs != 0) platform::Delay(delayMs);
+  }
+  SetPalette(palette);
+}
+
+void FadeOut(Palette palette, uint8_t steps, uint8_t delayMs) {
+  if (steps == 0) steps = 1;
+  const auto increments = Increments(palette, steps);
+  for (int s = steps - 1; s >= 1; --s) {
+    WriteFadeLevel(increments, s);
+    if (delayMs != 0) platform::Delay(delayMs);
+  }
+  BlackPalette();
+}
+
+void CopyPictureToBuffer() {
+  if (PicturePixels != nullptr && BufferPixels != nullptr) {
+    std::memcpy(BufferPixels, PicturePixels, platform::kScreenBytes);
+  }
+}
+
+void ShowScreenBuffer() {
+  if (BufferPixels != nullptr) std::memcpy(platform::GraphicsMemory(), BufferPixels, platform::kScreenBytes);
+}
