@@ -4,7 +4,7 @@
 #include "input/keyboard.h"
 #include "input/random.h"
 #include "platform/platform.h"
-#include "resources/data_files.h"
+#include "resources/data_layout.h"
 #include "scoring/hall_of_fame.h"
 #include "screens/instructions.h"
 #include "screens/menus.h"
@@ -54,7 +54,7 @@ void ProgramEntry(const std::vector<std::string>& parameters) {
     platform::ExitProgram(0);
   }
   platform::ConsoleCheckBreakOff();
-  for (const DataFile& file : kDataFiles) DataFileCheck(std::string(file.name).c_str(), file.size);
+  for (const DataFileEntry& file : DataFiles) DataFileCheck(std::string(file.name).c_str(), file.size);
 
   StartUp(parameters);
   platform::SetCloseHandler(CloseWindow);

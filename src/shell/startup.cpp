@@ -3,6 +3,7 @@
 #include "input/mouse.h"
 #include "input/random.h"
 #include "platform/platform.h"
+#include "resources/data_layout.h"
 #include "shell/command_line.h"
 #include "shell/game_state.h"
 #include "shell/memory.h"
@@ -38,26 +39,26 @@ void StartUp(const std::vector<std::string>& parameters) {
   SeedRandomFromClock();
 
   CheckedAlloc(MusicBuffer, kMusicBufferSize);
-  CheckedAlloc(GameFont, kFontBlockSize);
-  CheckedAlloc(PointerSprite, kPointerSpriteSize);
-  CheckedAlloc(MissionMarkerSprite, kMarkerSpriteSize);
-  CheckedAlloc(DoneFlagSprite, kDoneFlagBlockSize);
-  CheckedAlloc(SettlementSheet, kSettlementSheetSize);
-  CheckedAlloc(ScenerySheet, kScenerySheetSize);
-  CheckedAlloc(IconSprites, kIconBlockSize);
+  CheckedAlloc(GameFont, vtx::kFontAllocation);
+  CheckedAlloc(PointerSprite, vtx::kPointerSize);
+  CheckedAlloc(MissionMarkerSprite, vtx::kMarkerSize);
+  CheckedAlloc(DoneFlagSprite, vtx::kFlagAllocation);
+  CheckedAlloc(SettlementSheet, vtxi::kSettlementBankSize);
+  CheckedAlloc(ScenerySheet, vtxi::kSceneryBankSize);
+  CheckedAlloc(IconSprites, vtx::kIconsAllocation);
 
   platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
   platform::CheckedRead(file, GamePalette.data(), GamePalette.size());
-  platform::CheckedRead(file, GameFont, kFontBytes);
-  platform::CheckedRead(file, PointerSprite, kPointerSpriteSize);
-  platform::CheckedRead(file, MissionMarkerSprite, kMarkerSpriteSize);
-  platform::CheckedRead(file, DoneFlagSprite, kDoneFlagBytes);
-  platform::CheckedRead(file, IconSprites, kIconBytes);
+  platform::CheckedRead(file, GameFont, vtx::kFontSize);
+  platform::CheckedRead(file, PointerSprite, vtx::kPointerSize);
+  platform::CheckedRead(file, MissionMarkerSprite, vtx::kMarkerSize);
+  platform::CheckedRead(file, DoneFlagSprite, vtx::kFlagSize);
+  platform::CheckedRead(file, IconSprites, vtx::kIconsSize);
   platform::CheckedClose(file);
 
   file = platform::CheckedOpen("VTXI.DAT", platform::FileAccess::ReadOnly);
-  platform::CheckedRead(file, SettlementSheet, kSettlementSheetSize);
-  platform::CheckedRead(file, ScenerySheet, kScenerySheetSize);
+  platform::CheckedRead(file, SettlementSheet, vtxi::kSettlementBankSize);
+  platform::CheckedRead(file, ScenerySheet, vtxi::kSceneryBankSize);
   platform::CheckedClose(file);
 
   DetectSound();
@@ -75,12 +76,12 @@ void StartUp(const std::vector<std::string>& parameters) {
 }
 
 void ReleaseLongLivedBlocks() {
-  Release(ScenerySheet, kScenerySheetSize);
-  Release(SettlementSheet, kSettlementSheetSize);
-  Release(IconSprites, kIconBlockSize);
-  Release(DoneFlagSprite, kDoneFlagBlockSize);
-  Release(MissionMarkerSprite, kMarkerSpriteSize);
-  Release(PointerSprite, kPointerSpriteSize);
-  Release(GameFont, kFontBlockSize);
+  Release(ScenerySheet, vtxi::kSceneryBankSize);
+  Release(SettlementSheet, vtxi::kSettlementBankSize);
+  Release(IconSprites, vtx::kIconsAllocation);
+  Release(DoneFlagSprite, vtx::kFlagAllocation);
+  Release(MissionMarkerSprite, vtx::kMarkerSize);
+  Release(PointerSprite, vtx::kPointerSize);
+  Release(GameFont, vtx::kFontAllocation);
   Release(MusicBuffer, kMusicBufferSize);
 }

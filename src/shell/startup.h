@@ -1,19 +1,10 @@
-// Start-up: the long-lived blocks, read once and kept until the exit.
+// Start-up: the long-lived blocks, read once and kept until the exit (the
+// music buffer is sound's, the font the text drawing's).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Long-lived blocks, allocated in this order (the music buffer, block 1, is
-// sound's; the font, block 2, is the text drawing's).
-inline constexpr uint16_t kFontBlockSize = 6888, kFontBytes = 6882;
-inline constexpr uint16_t kPointerSpriteSize = 316;
-inline constexpr uint16_t kMarkerSpriteSize = 206;
-inline constexpr uint16_t kDoneFlagBlockSize = 40, kDoneFlagBytes = 35;
-inline constexpr uint16_t kSettlementSheetSize = 63048;
-inline constexpr uint16_t kScenerySheetSize = 31608;
-inline constexpr uint16_t kIconBlockSize = 736, kIconBytes = 730;
 
 extern uint8_t* PointerSprite;
 extern uint8_t* MissionMarkerSprite;
