@@ -3,7 +3,7 @@
 #include "combat/combat_mission.h"
 #include "input/clock.h"
 #include "missions/briefing.h"
-#include "missions/mission_kind.h"
+#include "missions/mission_table.h"
 #include "platform/platform.h"
 #include "scoring/hall_of_fame.h"
 #include "scoring/results.h"
@@ -33,7 +33,7 @@ void Campaign(uint8_t start) {
   while (PlayState != 2 && MissionPerformance >= 50 && CampaignComplete == 0) {
     StoryScreen(mission);
     BriefingScreen(mission);
-    if (MissionKindOf(mission) == kScudMission) {
+    if (Mission(mission).kind == Scuds) {
       ScudMission(mission);
     } else {
       CombatMission(mission);
