@@ -4,6 +4,8 @@
 // the asset, its size and the slot.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "art/art.h"
@@ -25,5 +27,11 @@ size_t MinimalRunSpriteSize(const art::Sprite& sprite);
 
 // An image block (width - 1, height - 1, rows) padded with zeros to stride bytes.
 Bytes EncodeImageBlock(const art::Image& image, size_t stride, std::string_view asset);
+
+// The font block of VTX.DAT: the table of 256 glyph offsets (0 = no glyph)
+// and the glyphs, each in its minimal encoding, back to back in code order;
+// the bytes after the last glyph up to blockSize are zero (never read).
+Bytes EncodeFontBlock(const std::array<std::optional<art::Sprite>, 256>& glyphs, size_t blockSize,
+                      std::string_view asset);
 
 }  // namespace packer
