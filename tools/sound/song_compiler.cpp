@@ -108,7 +108,14 @@ class Parser {
 
   std::vector<Token> Split(const std::string& text) const {
     std::vector<Token> tokens;
-    std::string clean = text.substr(0, text.find('#'));
+    // '#' starts a comment only as a word of its own: C#4 is a note.
+    std::string clean = text;
+    for (size_t i = 0; i < clean.size(); ++i) {
+      if (clean[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(clean[i - 1])))) {
+        clean.resize(i);
+        break;
+      }
+    }
     std::istringstream in(clean);
     std::string word;
     while (in >> word) tokens.push_back({word, line_});

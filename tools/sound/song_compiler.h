@@ -1,7 +1,8 @@
 // The song compiler: turns a song source (assets/music/*.song) into a
 // Creative Music File that AdPlug's CMF reader plays as written.
 //
-// Source notation, one statement per line, '#' starts a comment:
+// Source notation, one statement per line; a word starting with # begins a
+// comment (C#4 is a note):
 //   title "Sand and Steel"       stored in the file's title string
 //   tempo 116                    quarter notes per minute
 //   ticks 48                     ticks per quarter note (default 48)
