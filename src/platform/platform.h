@@ -58,6 +58,10 @@ void ConsoleWrite(std::string_view text);
 void ConsoleWriteLine(std::string_view text = {});
 void ConsoleCheckBreakOff();  // Ctrl-Break checking off
 void ConsoleNoSound();        // PC speaker off
+// Copies the text screen to standard output as UTF-8 lines (trailing spaces
+// and blank rows at the bottom left out), so that a closing screen stays in
+// the terminal after the window has gone.
+void EchoTextScreen();
 
 // Keyboard through the BIOS type-ahead buffer. ReadKey waits for a key; an
 // extended key gives 0 first and its scan code on the next read (Alt-X: 0, 45).

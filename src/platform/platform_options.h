@@ -32,12 +32,20 @@ struct Options {
   int32_t freeMemory = 614400;      // --free-memory=BYTES
   std::string unlockWord = "DESERTSTORM";  // --unlock-word=WORD
   std::string printer = "LPT1.TXT"; // --printer=FILE | |COMMAND | none
+  // answered by main() before the PC starts
+  bool help = false;                // --help
+  bool version = false;             // --version
+  int benchIdleSeconds = 0;         // --bench-idle=N (hidden): a waiting loop instead of the game
 };
 
 // Splits argv into port options and the game's own parameters. Returns false
 // with a message in error for an unknown or malformed port option.
 bool ParseOptions(int argc, char** argv, Options& options,
                   std::vector<std::string>& gameParameters, std::string& error);
+
+// The text of --help and of --version.
+std::string OptionsHelp();
+std::string VersionText();
 
 // Brings the PC up (window or headless) and takes it down again.
 void Start(const Options& options);

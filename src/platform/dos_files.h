@@ -1,0 +1,19 @@
+// The DOS file services' shared state: open handles and the reason of the
+// last failure, for the run time's error message.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// The host's errno of the last failed file call (0 when the failure had no
+// system reason, such as a read past the end).
+int LastFileErrno();
+// The name a handle was opened with ("handle N" when it is not open).
+std::string FileNameOf(FileHandle handle);
+// Closes every handle (printer pipes included); used at exit and on reset.
+void CloseAllFiles();
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+// A waiting screen without the game: the busy-poll loop every screen of the
+// game runs (key test, mouse status, clock) for a number of seconds, for
+// measuring what an idle game costs. Reached with the hidden --bench-idle=N.
+#pragma once
+
+namespace platform {
+
+[[noreturn]] void RunIdleBench(int seconds);
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/lifecycle.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/backend.h"
+#include "platform/dos_clock.h"
+#include "platform/dos_files.h"
+#include "platform/event_pump.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/memory_heap.h"
+#include "platform/mouse_driver.h"
+#include "platform/sound_output.h"
+#include "platform/sound_trace.h"
+#include "platform/text_console.h"
+#include "platform/video_state.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Backend> backend;
+volatile std::sig_atomic_t signalsSeen = 0;
+
+void OnSignal(int signal) {
+  // The first signal asks politely (settings get saved); a second one ends
+  // a program that does not come back to the platform.
+  if (signalsSeen != 0) _exit(128 + signal);
+  signalsSeen = 1;
+  RequestClose();
+}
+
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);  // a printer command that quits is a write error, not our end
+}
+
+int64_t LocalDayTimeNow() {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local {};
+  localtime_r(&now.tv_sec, &local);
+  return ((static_cast<int64_t>(local.tm_hour) * 60 + local.tm_min) * 60 + local.tm_sec) * 1'000'000LL +
+         now.tv_nsec / 1000;
+}
+
+}  // namespace
+
+Backend& CurrentBackend() { return *backend; }
+
+bool BackendInstalled() { return backend != nullptr; }
+
+void InstallBackend(std::unique_ptr<Backend> newBackend) {
+  if (backend) backend->Shutdown();
+  backend = std::move(newBackend);
+}
+
+void ResetMachine(const Options& options) {
+  if (backend) {
+    backend->Shutdown();
+    backend.reset();
+  }
+  SetCurrentOptions(options);
+  CloseAllFiles();
+  ResetVideo();
+  ResetConsole();
+  ClearKeyboard();
+  ResetMouse();
+  ResetMemoryHeap(options.freeMemory);
+  ResetEventPump();
+  ResetSoundToolkit();
+  ResetSoundTrace(options.trace);
+  signalsSeen = 0;
+  ClockStart(options.headless || options.clockGiven ? DayTimeOf(options.clock) : LocalDayTimeNow());
+}
+
+void Start(const Options& options) {
+  ResetMachine(options);
+  InstallSignalHandlers();
+  InstallBackend(options.headless ? MakeHeadlessBackend(options) : MakeSdlBackend(options));
+}
+
+void ExitProgram(int code) {
+  static bool exiting = false;
+  if (exiting) std::_Exit(code);  // a failure while shutting down
+  exiting = true;
+  FlushConsoleEcho();
+  SoundToolkitShutdown();
+  CloseAllFiles();
+  CloseSoundTrace();
+  if (backend) backend->Shutdown();
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+void Delay(uint16_t milliseconds) {
+  if (!BackendInstalled()) return;
+  CurrentBackend().Delay(milliseconds);
+  HandleCloseRequest();
+}
+
+DosTime GetTime() {
+  PollPoint();
+  return TimeFromTicks(CurrentTicks());
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/mouse_driver.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/event_pump.h"
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+struct ButtonCounters {
+  uint16_t releases = 0;
+  uint16_t releaseX = 0;
+  uint16_t releaseY = 0;
+};
+
+struct MouseState {
+  int x = 320;
+  int y = 100;
+  int minX = 0, maxX = kMouseMaxX;
+  int minY = 0, maxY = kMouseMaxY;
+  uint16_t buttons = 0;
+  std::array<ButtonCounters, 3> counters{};
+};
+
+MouseState mouse;
+
+void Clamp() {
+  mouse.x = std::clamp(mouse.x, mouse.minX, mouse.maxX);
+  mouse.y = std::clamp(mouse.y, mouse.minY, mouse.maxY);
+}
+
+// Ranges arrive as signed 16-bit values; the driver swaps reversed bounds.
+void SetRange(uint16_t first, uint16_t second, int& lo, int& hi) {
+  int a = static_cast<int16_t>(first);
+  int b = static_cast<int16_t>(second);
+  if (a > b) std::swap(a, b);
+  lo = a;
+  hi = b;
+}
+
+}  // namespace
+
+void MouseMoveTo(int x, int y) {
+  mouse.x = x;
+  mouse.y = y;
+  Clamp();
+}
+
+void MouseMoveBy(int dx, int dy) { MouseMoveTo(mouse.x + dx, mouse.y + dy); }
+
+void MouseButtonChange(int button, bool down) {
+  if (button < 0 || button > 2) return;
+  const uint16_t bit = static_cast<uint16_t>(1u << button);
+  const bool wasDown = (mouse.buttons & bit) != 0;
+  if (down) {
+    mouse.buttons |= bit;
+  } else {
+    mouse.buttons &= static_cast<uint16_t>(~bit);
+    if (wasDown) {
+      ButtonCounters& counters = mouse.counters[button];
+      if (counters.releases < 0xFFFF) ++counters.releases;
+      counters.releaseX = static_cast<uint16_t>(mouse.x);
+      counters.releaseY = static_cast<uint16_t>(mouse.y);
+    }
+  }
+}
+
+void ResetMouse() { mouse = MouseState{}; }
+
+int MouseX() { return mouse.x; }
+int MouseY() { return mouse.y; }
+
+void MouseInterrupt(MouseRegisters& r) {
+  PollPoint();
+  switch (r.ax) {
+    case 0: {  // reset
+      const uint16_t buttons = mouse.buttons;
+      mouse = MouseState{};
+      mouse.buttons = buttons;  // what is held stays held
+      r.ax = 0xFFFF;
+      r.bx = 3;
+      break;
+    }
+    case 3:  // status
+      r.bx = mouse.buttons;
+      r.cx = static_cast<uint16_t>(mouse.x);
+      r.dx = static_cast<uint16_t>(mouse.y);
+      break;
+    case 4:  // set position
+      MouseMoveTo(static_cast<int16_t>(r.cx), static_cast<int16_t>(r.dx));
+      break;
+    case 6: {  // button release data
+      const uint16_t button = r.bx;
+      r.ax = mouse.buttons;
+      if (button <= 2) {
+        ButtonCounters& counters = mouse.counters[button];
+        r.bx = counters.releases;
+        r.cx = counters.releaseX;
+        r.dx = counters.releaseY;
+        counters.releases = 0;
+      } else {
+        r.bx = 0;
+      }
+      break;
+    }
+    case 7:  // horizontal range
+      SetRange(r.cx, r.dx, mouse.minX, mouse.maxX);
+      Clamp();
+      break;
+    case 8:  // vertical range
+      SetRange(r.cx, r.dx, mouse.minY, mouse.maxY);
+      Clamp();
+      break;
+    default:  // functions the game never calls: registers left as they are
+      break;
+  }
+}
+
+}  // namespace platform
