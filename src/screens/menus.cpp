@@ -1,8 +1,136 @@
-// Interim: until the menus land, the main menu chooses Exit (7) and the
-// practice menu goes back (5), so the program ends cleanly.
 #include "screens/menus.h"
 
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "screens/menu_frame.h"
 #include "shell/game_state.h"
+#include "sound/sound.h"
+#include "video/display.h"
 
-void MainMenu() { PlayState = 7; }
-void PracticeMenu() { PlayState = 5; }
+uint8_t HoverColour = 0;
+uint8_t LastHoverColour = 0;
+
+namespace {
+
+constexpr uint8_t kNoChoice = 255;
+
+// Main menu: seven items 14 rows apart from row 44, labels in 128..134.
+constexpr uint8_t kMainPicture = 3;
+constexpr int16_t kMainLeft = 70, kMainTop = 44, kMainRight = 180, kMainBottom = 141;
+constexpr int16_t kItemHeight = 14;
+constexpr uint8_t kFirstLabelColour = 128, kLastLabelColour = 134;
+constexpr uint8_t kExitChoice = 7, kMainIdleChoice = 0;
+constexpr uint8_t kMainIdleSeconds = 45;
+
+// Practice menu: four boxes, tested in this order.
+constexpr uint8_t kPracticePicture = 5;
+constexpr int16_t kPracticeLeft = 66, kPracticeTop = 63, kPracticeRight = 253, kPracticeBottom = 180;
+constexpr uint8_t kPracticeIdleChoice = 4, kPracticeBackChoice = 5;
+constexpr uint8_t kPracticeIdleSeconds = 20;
+struct Box {
+  int16_t x1, y1, x2, y2;
+};
+constexpr Box kPracticeBoxes[4] = {
+    {66, 63, 145, 112},    // Combat practice
+    {174, 63, 253, 112},   // tank notice
+    {66, 137, 145, 186},   // Scud practice
+    {174, 137, 253, 186},  // Tomahawk notice
+};
+
+constexpr uint8_t kHoverEffect = 4, kChoiceEffect = 6, kPracticeEndEffect = 4;
+
+void StartPolling(uint8_t idleSeconds) {
+  IdleLimit = idleSeconds;
+  IdleStart();
+  FlushKeys();
+  MouseWaitRelease();
+}
+
+void LightHoveredLabel() {
+  for (int colour = kFirstLabelColour; colour <= kLastLabelColour; ++colour) {
+    if (colour == HoverColour) {
+      SetDacColour(static_cast<uint8_t>(colour), 63, 37, 21);
+    } else {
+      SetDacColour(static_cast<uint8_t>(colour), 63, 21, 21);
+    }
+  }
+}
+
+}  // namespace
+
+void PollMainMenu(uint8_t& choice) {
+  ReadMenuMouse();
+  const bool keyWaiting = KeyPressed();
+  if (MenuButtons != 0 || keyWaiting) {
+    if (keyWaiting) {
+      if (TakeMenuKey() == kKeyEsc) choice = kExitChoice;
+    } else {
+      choice = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + 1);
+    }
+    if (choice >= 1 && choice <= kExitChoice) {
+      // The chosen label flashes pale until the button is let go.
+      SetDacColour(static_cast<uint8_t>(kFirstLabelColour - 1 + choice), 53, 53, 45);
+    }
+    PlayEffect(kChoiceEffect);
+  }
+  if (MenuMouseX == LastPointerX && MenuMouseY == LastPointerY) return;
+  MovePointer();
+  HoverColour = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + kFirstLabelColour);
+  if (HoverColour == LastHoverColour) return;
+  PlayEffect(kHoverEffect);
+  LastHoverColour = HoverColour;
+  LightHoveredLabel();
+}
+
+void PollPracticeMenu(uint8_t& choice) {
+  ReadMenuMouse();
+  const bool keyWaiting = KeyPressed();
+  if (MenuButtons != 0 || keyWaiting) {
+    if (keyWaiting) {
+      if (TakeMenuKey() == kKeyEsc) choice = kPracticeBackChoice;
+    } else if (MenuButtons == kLeftButton) {
+      choice = kNoChoice;
+      for (uint8_t box = 0; box < 4; ++box) {
+        const Box& b = kPracticeBoxes[box];
+        if (MenuMouseX >= b.x1 && MenuMouseX <= b.x2 && MenuMouseY >= b.y1 && MenuMouseY <= b.y2) {
+          choice = box;
+          break;
+        }
+      }
+    } else {
+      choice = kPracticeBackChoice;
+    }
+  }
+  MovePointer();
+}
+
+void MainMenu() {
+  OpenMenuScreen(kMainPicture, kMainLeft, kMainTop, kMainRight, kMainBottom);
+  FadeIn(PicturePalette, 15, 10);
+  uint8_t choice = kNoChoice;
+  StartPolling(kMainIdleSeconds);
+  do {
+    PollMainMenu(choice);
+    IdleTick();
+    // A choice taken in the very poll the time runs out is kept.
+    if (IdleTimeout && choice == kNoChoice) choice = kMainIdleChoice;
+  } while (choice > kExitChoice);
+  PlayState = choice;
+  CloseMenuScreen();
+}
+
+void PracticeMenu() {
+  OpenMenuScreen(kPracticePicture, kPracticeLeft, kPracticeTop, kPracticeRight, kPracticeBottom);
+  FadeIn(PicturePalette, 15, 10);
+  uint8_t choice = kNoChoice;
+  StartPolling(kPracticeIdleSeconds);
+  do {
+    PollPracticeMenu(choice);
+    IdleTick();
+    if (IdleTimeout && choice == kNoChoice) choice = kPracticeIdleChoice;
+  } while (choice > kPracticeBackChoice);
+  PlayEffect(kPracticeEndEffect);
+  PlayState = choice;
+  CloseMenuScreen();
+}

@@ -1,0 +1,91 @@
+#include "screens/menu_frame.h"
+
+#include <cstring>
+
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "resources/data_layout.h"
+#include "resources/pictures.h"
+#include "shell/memory.h"
+#include "shell/startup.h"
+#include "video/display.h"
+#include "video/drawing.h"
+
+uint16_t LastPointerX = 0;
+uint16_t LastPointerY = 0;
+int16_t MenuMouseX = 0;
+int16_t MenuMouseY = 0;
+uint16_t MenuButtons = 0;
+
+uint16_t ReadMenuMouse() {
+  MenuButtons = MouseStatus(MenuMouseX, MenuMouseY);
+  return MenuButtons;
+}
+
+void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  MouseSetRange(x1, y1, x2, y2);
+  BlackPalette();
+  CheckedAlloc(PictureImage, kPictureImageSize);
+  PicturePixels = PictureImage + 4;
+  LoadScreenPicture(picture, PictureImage);
+  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
+  BufferPixels = ScreenBuffer;
+  PutImage(0, 0, PictureImage, kPictureImageSize);
+  CopyPictureToBuffer();
+}
+
+void CloseMenuScreen() {
+  FlushKeys();
+  MouseWaitRelease();
+  FadeOut(PicturePalette, 15, 10);
+  Release(ScreenBuffer, kScreenBufferSize);
+  Release(PictureImage, kPictureImageSize);
+  BufferPixels = nullptr;
+  PicturePixels = nullptr;
+}
+
+void RestoreUnderPointer() {
+  const DrawTarget screen = ScreenTarget();
+  const DrawTarget buffer = BufferTarget();
+  for (int row = 0; row < kPointerHeight; ++row) {
+    const uint32_t offset = (LastPointerY + row) * 320u + LastPointerX;
+    // Whole rows only, and never past either surface.
+    if (offset + kPointerWidth > screen.size || offset + kPointerWidth > buffer.size) break;
+    std::memcpy(screen.pixels + offset, buffer.pixels + offset, kPointerWidth);
+  }
+}
+
+namespace {
+
+void DrawPointerAtMouse() {
+  LastPointerX = static_cast<uint16_t>(MenuMouseX);
+  LastPointerY = static_cast<uint16_t>(MenuMouseY);
+  DrawSprite(MenuMouseX, MenuMouseY, RunSprite{PointerSprite, vtx::kPointerSize}, ScreenTarget(), false);
+}
+
+}  // namespace
+
+void MovePointer() {
+  if (MenuMouseX == LastPointerX && MenuMouseY == LastPointerY) return;
+  RestoreUnderPointer();
+  DrawPointerAtMouse();
+}
+
+void RedrawPointer() {
+  RestoreUnderPointer();
+  DrawPointerAtMouse();
+}
+
+uint8_t TakeMenuKey() {
+  const uint8_t key = ReadKey();
+  if (key == kKeyExtended && KeyPressed()) ReadKey();
+  return key;
+}
+
+void SetDacColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  platform::DacWriteIndex(index);
+  platform::DacWriteData(red);
+  platform::DacWriteData(green);
+  platform::DacWriteData(blue);
+}

@@ -1,0 +1,43 @@
+// What the menus share: the picture and its untouched copy behind the
+// pointer, the pointer itself, and the last mouse reading.
+#pragma once
+
+#include <cstdint>
+
+// Where the pointer was last drawn. The Scud mission's sight shares them, and
+// they are never reset when a menu opens: the pointer appears only once the
+// mouse leaves the remembered spot.
+extern uint16_t LastPointerX;
+extern uint16_t LastPointerY;
+
+// The last MouseStatus a menu took.
+extern int16_t MenuMouseX;
+extern int16_t MenuMouseY;
+extern uint16_t MenuButtons;
+
+inline constexpr int16_t kPointerWidth = 20;
+inline constexpr int16_t kPointerHeight = 19;
+
+// Reads the mouse into MenuMouseX, MenuMouseY and MenuButtons.
+uint16_t ReadMenuMouse();
+
+// Confines the mouse, loads the picture behind a black palette, shows it and
+// keeps a copy in the ScreenBuffer. The caller fades in.
+void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// Keys flushed, buttons released, faded out, picture and buffer released.
+void CloseMenuScreen();
+
+// Redraws the pointer if the mouse has left the spot it was drawn at.
+void MovePointer();
+// The 20 x 19 pixels at the last pointer spot, back from the ScreenBuffer.
+void RestoreUnderPointer();
+// The pointer at the mouse, wherever it was drawn before.
+void RedrawPointer();
+
+// A key was waiting: takes it whole (an extended key's scan code too, so it
+// is never read later as a key of its own) and returns it; 0 for an
+// extended key.
+uint8_t TakeMenuKey();
+
+// One DAC entry.
+void SetDacColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
