@@ -1,5 +1,8 @@
 #include "platform/idle_bench.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 
 #include "platform/platform.h"
@@ -15,6 +18,14 @@ void RunIdleBench(int seconds) {
 
   // Count seconds the way the game's idle time-out does: changes of the
   // seconds value of the DOS clock.
+  // Start-up (window, fonts, X connection) is not what an idle screen costs.
+  auto cpuSeconds = [] {
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  };
+  const double cpuStart = cpuSeconds();
+  const auto wallStart = std::chrono::steady_clock::now();
   uint8_t lastSeconds = GetTime().seconds;
   int changes = 0;
   long polls = 0;
@@ -32,7 +43,10 @@ void RunIdleBench(int seconds) {
       ++changes;
     }
   }
-  std::printf("idle bench: %d s, %ld polls\n", seconds, polls);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const double cpu = cpuSeconds() - cpuStart;
+  std::printf("idle bench: %.2f s waiting, %ld loop rounds, %.3f s CPU = %.2f %% of one core\n", wall, polls, cpu,
+              wall > 0 ? 100.0 * cpu / wall : 0.0);
   ExitProgram(0);
 }
 
