@@ -6,6 +6,8 @@
 //   --seconds=S (default 40)  --rate=R (default 44100)  --out=FILE.wav
 //   --music-volume=V --effects-volume=V  (0..15, both sides; default 15)
 //   --solo=N                    with --source: only voice N sounds
+//   --recipe=FILE.fx --effect=N synthesise effect N from a recipe and write
+//                               the 8-bit WAVE file itself to --out
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio_engine.h"
+#include "sound/effect_synth.h"
 #include "sound/song_compiler.h"
 #include "sound/sound_tables.h"
 
@@ -42,7 +45,7 @@ void WriteWave(const std::string& path, const std::vector<int16_t>& samples, int
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string source, vtxm, vtxw, outPath = "render.wav";
+  std::string source, vtxm, vtxw, recipe, outPath = "render.wav";
   int song = 0, effect = 0, solo = 0, rate = 44100, musicVolume = 15, effectsVolume = 15;
   double seconds = 40;
   for (int i = 1; i < argc; ++i) {
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     if (auto v = value("--source=")) source = v;
     else if (auto v = value("--vtxm=")) vtxm = v;
     else if (auto v = value("--vtxw=")) vtxw = v;
+    else if (auto v = value("--recipe=")) recipe = v;
     else if (auto v = value("--song=")) song = std::stoi(v);
     else if (auto v = value("--effect=")) effect = std::stoi(v);
     else if (auto v = value("--solo=")) solo = std::stoi(v);
@@ -73,6 +77,14 @@ int main(int argc, char** argv) {
     engine.SetMusicVolume(static_cast<uint16_t>(musicVolume * 17));
     engine.SetEffectsVolume(static_cast<uint16_t>(effectsVolume * 17));
     std::vector<uint8_t> bytes;
+    if (!recipe.empty() && effect >= 1 && effect <= sound::kEffectCount) {
+      const auto text = ReadFile(recipe);
+      bytes = effects::SynthesiseEffect(std::string(text.begin(), text.end()), recipe,
+                                        sound::EffectSizeTable[effect - 1].size);
+      std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      return out ? 0 : 1;
+    }
     if (!source.empty()) {
       const auto text = ReadFile(source);
       auto parsed = songc::ParseSong(std::string(text.begin(), text.end()), source);
