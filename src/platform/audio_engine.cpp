@@ -45,7 +45,10 @@ class MemoryProvider : public CFileProvider {
   size_t size_;
 };
 
-// Music and effects share the output; the card's own levels before the mixer.
+// The card's own levels before the mixer. The OPL core peaks near -8 dBFS
+// with all nine voices busy; doubling it puts a full song level with the
+// effects, which are synthesised close to full scale.
+constexpr double kMusicLevel = 2.0;
 constexpr double kEffectLevel = 0.8;
 
 }  // namespace
@@ -220,7 +223,7 @@ void AudioEngine::Render(int16_t* out, size_t frames) {
     m.RenderMusic(music.data(), frames);
     if (!m.MusicAudible()) std::fill(music.begin(), music.end(), int16_t{0});
   }
-  const double musicGain[2] = {m.Gain(m.musicLevel, 0), m.Gain(m.musicLevel, 1)};
+  const double musicGain[2] = {m.Gain(m.musicLevel, 0) * kMusicLevel, m.Gain(m.musicLevel, 1) * kMusicLevel};
   const double effectGain[2] = {m.Gain(m.effectsLevel, 0) * kEffectLevel, m.Gain(m.effectsLevel, 1) * kEffectLevel};
   const bool effectAudible = m.EffectAudible();
   for (size_t i = 0; i < frames; ++i) {
