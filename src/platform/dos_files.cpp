@@ -115,6 +115,7 @@ void CloseAllFiles() {
     else close(file.fd);
   }
   files.clear();
+  lastErrno = 0;
 }
 
 int FileOpen(std::string_view name, FileAccess access, FileHandle& handle) {

@@ -1,0 +1,51 @@
+#include "platform/engine_sound_output.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+uint16_t Levels(uint8_t left, uint8_t right) { return static_cast<uint16_t>((left & 0x0F) << 4 | (right & 0x0F)); }
+
+// A WAVE file describes its own extent; the header check bounds the rest.
+constexpr size_t kLargestEffect = 1u << 20;
+}  // namespace
+
+EngineSoundOutput::EngineSoundOutput(SoundCardKind card, int outputRate, std::function<void()> lock,
+                                     std::function<void()> unlock)
+    : card_(card), engine_(outputRate), lock_(std::move(lock)), unlock_(std::move(unlock)) {
+  engine_.SetCard(card);
+}
+
+void EngineSoundOutput::SetSongRepeat(bool repeat) {
+  Locked([&] { engine_.SetRepeat(repeat); });
+}
+void EngineSoundOutput::SetMusicVolume(uint8_t left, uint8_t right) {
+  Locked([&] { engine_.SetMusicVolume(Levels(left, right)); });
+}
+void EngineSoundOutput::SetEffectsVolume(uint8_t left, uint8_t right) {
+  Locked([&] { engine_.SetEffectsVolume(Levels(left, right)); });
+}
+// A failed start is silent, as the game expects of the toolkit.
+void EngineSoundOutput::StartSong(const void* cmf) {
+  Locked([&] { engine_.StartSong(static_cast<const uint8_t*>(cmf), kMusicBufferBytes); });
+}
+void EngineSoundOutput::StopMusic() {
+  Locked([&] { engine_.StopMusic(); });
+}
+void EngineSoundOutput::StopDigitisedDriver() {
+  Locked([&] { engine_.StopEffect(); });
+}
+void EngineSoundOutput::StopEffect() {
+  Locked([&] { engine_.StopEffect(); });
+}
+void EngineSoundOutput::StartEffect(const void* wave) {
+  Locked([&] { engine_.StartEffect(static_cast<const uint8_t*>(wave), kLargestEffect); });
+}
+void EngineSoundOutput::Shutdown() {
+  Locked([&] {
+    engine_.StopEffect();
+    engine_.StopMusic();
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The card behind the sound toolkit made audible: the toolkit's requests go
+// to an AudioEngine, each under the backend's audio lock, and the backend
+// pulls the mixed sound from it (the SDL audio callback, or the headless
+// backend writing a WAVE file at the pace of its virtual clock).
+#pragma once
+
+#include <functional>
+
+#include "platform/audio_engine.h"
+#include "platform/sound_output.h"
+
+namespace platform {
+
+// The game's music buffer: function 30 gets only its address, so the song's
+// end is searched for within this many bytes.
+inline constexpr size_t kMusicBufferBytes = 32768;
+
+class EngineSoundOutput : public SoundOutput {
+ public:
+  // lock and unlock wrap every request (SDL_LockAudioDevice and
+  // SDL_UnlockAudioDevice); empty where nothing renders concurrently.
+  EngineSoundOutput(SoundCardKind card, int outputRate, std::function<void()> lock = {},
+                    std::function<void()> unlock = {});
+
+  // Called with the lock already held (inside the audio callback), or where
+  // nothing else runs: fills frames stereo frames.
+  void Render(int16_t* out, size_t frames) { engine_.Render(out, frames); }
+
+  bool HasSoundBlaster() override { return card_ == SoundCardKind::SoundBlaster; }
+  bool HasFmChip() override { return card_ != SoundCardKind::None; }
+  void SetSongRepeat(bool repeat) override;
+  void SetMusicVolume(uint8_t left, uint8_t right) override;
+  void SetEffectsVolume(uint8_t left, uint8_t right) override;
+  void StartSong(const void* cmf) override;
+  void StopMusic() override;
+  void StopDigitisedDriver() override;
+  void StopEffect() override;
+  void StartEffect(const void* wave) override;
+  void Shutdown() override;
+
+ private:
+  template <typename F>
+  void Locked(F&& request) {
+    if (lock_) lock_();
+    request();
+    if (unlock_) unlock_();
+  }
+
+  SoundCardKind card_;
+  AudioEngine engine_;
+  std::function<void()> lock_, unlock_;
+};
+
+}  // namespace platform

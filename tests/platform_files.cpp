@@ -1,0 +1,213 @@
+// DOS file services over the host: case-insensitive names, the atomic
+// replace, the printer LPT1 and the run time's error stop.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FileAccess;
+using platform::FileHandle;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Each test runs in a fresh folder of its own as the current directory.
+class DosFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "vantorix-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+    platform::ResetForTest(options_);
+  }
+  void TearDown() override {
+    platform::ResetForTest();  // closes what a test left open
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  static void Write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  platform::Options options_;
+  fs::path previous_;
+  fs::path folder_;
+};
+
+TEST_F(DosFiles, NamesMatchWithoutRegardToCaseExactMatchFirst) {
+  Write("ORDER.FRM", "upper\r\n");
+  Write("Vtx.Sav", "mixed");
+  Write("vtx.sav", "lower");
+
+  FileHandle handle = platform::kNoFile;
+  ASSERT_EQ(platform::FileOpen("Order.frm", FileAccess::ReadOnly, handle), 0);
+  std::string line;
+  EXPECT_EQ(platform::FileReadLine(handle, line), 0);
+  EXPECT_EQ(line, "upper") << "CR LF is not part of the line";
+  EXPECT_EQ(platform::FileReadLine(handle, line), 100) << "end of file";
+  EXPECT_EQ(platform::FileClose(handle), 0);
+
+  char text[6] = {};
+  ASSERT_EQ(platform::FileOpen("vtx.sav", FileAccess::ReadOnly, handle), 0);
+  EXPECT_EQ(platform::FileRead(handle, text, 5), 0);
+  EXPECT_STREQ(text, "lower") << "the exact name wins over another case";
+  platform::FileClose(handle);
+
+  EXPECT_TRUE(platform::FileExistsOnDisk("order.FRM", FileAccess::ReadOnly));
+  EXPECT_FALSE(platform::FileExistsOnDisk("ORDER.FRX", FileAccess::ReadOnly));
+}
+
+TEST_F(DosFiles, ErrorsAreDosCodes) {
+  Write("DATA.BIN", "abc");
+  fs::create_directory("FOLDER");
+  FileHandle handle = platform::kNoFile;
+  EXPECT_EQ(platform::FileOpen("MISSING.DAT", FileAccess::ReadOnly, handle), 2);
+  EXPECT_EQ(handle, platform::kNoFile);
+  EXPECT_EQ(platform::FileOpen("NOWHERE/DATA.BIN", FileAccess::ReadOnly, handle), 3);
+  EXPECT_EQ(platform::FileOpen("FOLDER", FileAccess::ReadOnly, handle), 5);
+
+  ASSERT_EQ(platform::FileOpen("data.bin", FileAccess::ReadOnly, handle), 0);
+  char buffer[8];
+  EXPECT_EQ(platform::FileRead(handle, buffer, 4), 100) << "reading past the end";
+  EXPECT_EQ(platform::FileWrite(handle, "x", 1), 5) << "writing to a read-only handle";
+  EXPECT_EQ(platform::FileClose(handle), 0);
+  EXPECT_EQ(platform::FileClose(handle), 103) << "closing twice";
+  EXPECT_EQ(platform::FileRead(handle, buffer, 1), 103);
+}
+
+TEST_F(DosFiles, CreateReusesAnExistingNameOfAnotherCase) {
+  Write("vtx.scr", "old");
+  FileHandle handle = platform::kNoFile;
+  ASSERT_EQ(platform::FileCreate("VTX.SCR", handle), 0);
+  EXPECT_EQ(platform::FileWrite(handle, "new!", 4), 0);
+  uint32_t size = 0;
+  EXPECT_EQ(platform::FileSize(handle, size), 0);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(platform::FileClose(handle), 0);
+  EXPECT_EQ(ReadWhole("vtx.scr"), "new!");
+  EXPECT_FALSE(fs::exists("VTX.SCR"));
+}
+
+TEST_F(DosFiles, ReplaceSwapsTheWholeFile) {
+  Write("VTX.SAV", "old settings");
+  ASSERT_EQ(platform::FileReplace("vtx.sav", "new", 3), 0);
+  EXPECT_EQ(ReadWhole("VTX.SAV"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "no temporary file left";
+}
+
+TEST_F(DosFiles, ReplaceLeavesTheOldFileWhenTheWriteFails) {
+  Write("VTX.SAV", "old settings");
+  // A file-size limit makes the write itself fail (EFBIG), as a full disk would.
+  rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string big(1000, 'x');
+  const int code = platform::FileReplace("VTX.SAV", big.data(), static_cast<uint32_t>(big.size()));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(ReadWhole("VTX.SAV"), "old settings");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "the temporary file is gone";
+}
+
+TEST_F(DosFiles, PrinterAppendsToItsFile) {
+  Write("LPT1.TXT", "earlier\r\n");
+  for (const char* name : {"LPT1", "lpt1"}) {
+    FileHandle printer = platform::kNoFile;
+    ASSERT_EQ(platform::FileOpen(name, FileAccess::WriteOnly, printer), 0) << name;
+    EXPECT_EQ(platform::FileWrite(printer, "line\r\n", 6), 0);
+    EXPECT_EQ(platform::FileClose(printer), 0);
+  }
+  EXPECT_EQ(ReadWhole("LPT1.TXT"), "earlier\r\nline\r\nline\r\n");
+  FileHandle handle = platform::kNoFile;
+  EXPECT_EQ(platform::FileOpen("LPT1", FileAccess::ReadOnly, handle), 5) << "a printer cannot be read";
+}
+
+TEST_F(DosFiles, PrinterTargetsFromTheOption) {
+  platform::Options options;
+  options.printer = (folder_ / "paper.txt").string();
+  platform::ResetForTest(options);
+  FileHandle printer = platform::kNoFile;
+  ASSERT_EQ(platform::FileCreate("LPT1", printer), 0);
+  EXPECT_EQ(platform::FileWrite(printer, "hello\r\n", 7), 0);
+  EXPECT_EQ(platform::FileClose(printer), 0);
+  EXPECT_EQ(ReadWhole("paper.txt"), "hello\r\n");
+
+  options.printer = "|cat > piped.txt";
+  platform::ResetForTest(options);
+  ASSERT_EQ(platform::FileOpen("LPT1", FileAccess::WriteOnly, printer), 0);
+  EXPECT_EQ(platform::FileWrite(printer, "via a command\r\n", 15), 0);
+  EXPECT_EQ(platform::FileClose(printer), 0);
+  EXPECT_EQ(ReadWhole("piped.txt"), "via a command\r\n");
+
+  // No printer: it opens, but nothing can be printed, as a printer that is
+  // not ready.
+  options.printer = "none";
+  platform::ResetForTest(options);
+  ASSERT_EQ(platform::FileOpen("LPT1", FileAccess::WriteOnly, printer), 0);
+  EXPECT_EQ(platform::FileWrite(printer, "lost\r\n", 6), 101);
+  platform::FileClose(printer);
+
+  options.printer = "|exit 3";
+  platform::ResetForTest(options);
+  ASSERT_EQ(platform::FileOpen("LPT1", FileAccess::WriteOnly, printer), 0);
+  EXPECT_EQ(platform::FileClose(printer), 101) << "a failing print command is a write error";
+}
+
+TEST_F(DosFiles, CheckedOpenStopsWithTheCodeAndTheReason) {
+  EXPECT_EXIT(platform::CheckedOpen("VTXM.DAT", FileAccess::ReadOnly), ::testing::ExitedWithCode(2),
+              "Runtime error 2: cannot open VTXM.DAT \\(file not found: No such file or directory\\)");
+}
+
+TEST_F(DosFiles, CheckedReadPastTheEndStopsWithCode100) {
+  Write("VTXW.DAT", "short");
+  EXPECT_EXIT(
+      {
+        const FileHandle handle = platform::CheckedOpen("VTXW.DAT", FileAccess::ReadOnly);
+        char buffer[16];
+        platform::CheckedRead(handle, buffer, 16);
+      },
+      ::testing::ExitedWithCode(100), "cannot read 16 bytes from VTXW.DAT \\(read past the end");
+}
+
+TEST_F(DosFiles, TheErrorStopLeavesGraphicsModeAndPrintsOnTheTextScreen) {
+  platform::SetVideoMode(platform::kGraphicsMode);
+  // The child's text screen cannot be seen from here; stdout carries the same
+  // message, so the check runs inside the child just before the exit.
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          const uint8_t* text = platform::TextMemory();
+          const bool textMode = platform::VideoMode() == platform::kTextMode;
+          const bool message = std::string(reinterpret_cast<const char*>(text), 14) ==
+                               std::string("R\x07u\x07n\x07t\x07i\x07m\x07" "e\x07", 14);
+          if (!textMode || !message) std::_Exit(99);
+        });
+        platform::RunTimeErrorStop(5, "open", "VTX.SAV");
+      },
+      ::testing::ExitedWithCode(5), "Runtime error 5: cannot open VTX.SAV \\(access denied\\)");
+}
+
+}  // namespace

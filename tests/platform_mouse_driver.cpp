@@ -1,0 +1,115 @@
+// The mouse driver of interrupt 33h as the game reads it.
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "platform/mouse_driver.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::MouseRegisters;
+
+MouseRegisters Call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+  MouseRegisters r;
+  r.ax = ax;
+  r.bx = bx;
+  r.cx = cx;
+  r.dx = dx;
+  platform::MouseInterrupt(r);
+  return r;
+}
+
+class MouseDriver : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::ResetForTest(); }
+};
+
+TEST_F(MouseDriver, ResetReportsDriverCentresAndClearsCounters) {
+  platform::MouseMoveTo(10, 10);
+  platform::MouseButtonChange(0, true);
+  platform::MouseButtonChange(0, false);
+  const MouseRegisters reset = Call(0);
+  EXPECT_EQ(reset.ax, 0xFFFF);
+  EXPECT_EQ(reset.bx, 3);
+  const MouseRegisters status = Call(3);
+  EXPECT_EQ(status.cx, 320);
+  EXPECT_EQ(status.dx, 100);
+  EXPECT_EQ(Call(6, 0).bx, 0) << "reset clears the release counters";
+}
+
+TEST_F(MouseDriver, StatusKeepsTheDoubledScaleAndButtonBits) {
+  platform::MouseMoveTo(639, 199);
+  platform::MouseButtonChange(1, true);
+  platform::MouseButtonChange(2, true);
+  const MouseRegisters status = Call(3);
+  EXPECT_EQ(status.cx, 639);
+  EXPECT_EQ(status.cx >> 1, 319);
+  EXPECT_EQ(status.dx, 199);
+  EXPECT_EQ(status.bx, 0b110);
+}
+
+TEST_F(MouseDriver, PositionsAndRangesClamp) {
+  struct Case {
+    const char* what;
+    int16_t minX, maxX, minY, maxY;  // ranges set with functions 7 and 8
+    int16_t setX, setY;               // then function 4
+    uint16_t expectX, expectY;
+  };
+  const Case cases[] = {
+      {"inside the full screen", 0, 639, 0, 199, 200, 50, 200, 50},
+      {"past the right and bottom edges", 0, 639, 0, 199, 700, 250, 639, 199},
+      {"negative coordinates", 0, 639, 0, 199, -5, -1, 0, 0},
+      {"a narrowed range", 20, 600, 37, 178, 10, 190, 20, 178},
+      {"a reversed range is swapped", 600, 20, 178, 37, 700, 0, 600, 37},
+  };
+  for (const Case& c : cases) {
+    Call(0);
+    Call(7, 0, static_cast<uint16_t>(c.minX), static_cast<uint16_t>(c.maxX));
+    Call(8, 0, static_cast<uint16_t>(c.minY), static_cast<uint16_t>(c.maxY));
+    Call(4, 0, static_cast<uint16_t>(c.setX), static_cast<uint16_t>(c.setY));
+    const MouseRegisters status = Call(3);
+    EXPECT_EQ(status.cx, c.expectX) << c.what;
+    EXPECT_EQ(status.dx, c.expectY) << c.what;
+  }
+}
+
+TEST_F(MouseDriver, SettingARangeMovesThePointerIntoIt) {
+  Call(4, 0, 630, 190);
+  Call(7, 0, 20, 600);
+  Call(8, 0, 37, 178);
+  const MouseRegisters status = Call(3);
+  EXPECT_EQ(status.cx, 600);
+  EXPECT_EQ(status.dx, 178);
+}
+
+TEST_F(MouseDriver, ReleaseDataCountsPerButtonAndClearsOnRead) {
+  platform::MouseMoveTo(100, 40);
+  platform::MouseButtonChange(0, true);
+  platform::MouseButtonChange(0, false);
+  platform::MouseMoveTo(300, 90);
+  platform::MouseButtonChange(0, true);
+  platform::MouseButtonChange(0, false);
+  platform::MouseButtonChange(1, true);  // held, never released
+
+  const MouseRegisters left = Call(6, 0);
+  EXPECT_EQ(left.ax, 0b10) << "AX has the buttons down now";
+  EXPECT_EQ(left.bx, 2);
+  EXPECT_EQ(left.cx, 300) << "where it was released last";
+  EXPECT_EQ(left.dx, 90);
+  EXPECT_EQ(Call(6, 0).bx, 0) << "the count is cleared by the call";
+  EXPECT_EQ(Call(6, 1).bx, 0);
+
+  platform::MouseButtonChange(1, false);
+  EXPECT_EQ(Call(6, 1).bx, 1);
+}
+
+TEST_F(MouseDriver, ScriptedClickMovesPressesAndReleasesOnVirtualTime) {
+  platform::QueueScript("click left 160 100\n");
+  EXPECT_EQ(Call(3).bx, 1) << "pressed at once";
+  EXPECT_EQ(Call(3).cx, 320);
+  platform::Delay(100);
+  EXPECT_EQ(Call(3).bx, 0) << "released after 100 ms";
+  EXPECT_EQ(Call(6, 0).bx, 1);
+}
+
+}  // namespace
