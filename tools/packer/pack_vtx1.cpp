@@ -1,8 +1,54 @@
-// Interim: a file of the exact size until its content is packed.
-#include "packer/packer.h"
+// VTX1.DAT: the Scud mission's sprite blocks and its fourteen settlement
+// layouts.
+#include <string>
+
+#include "art/scud/scud_art.h"
+#include "packer/encode.h"
+#include "packer/scud_pictures.h"
+#include "resources/data_layout.h"
+#include "scud/scud_data.h"
 
 namespace packer {
+namespace {
 
-void PackVtx1(const std::filesystem::path& dir) { WriteDataFile(dir, "VTX1.DAT", Bytes(6305, 0), 6305); }
+template <size_t N>
+void PackBlock(Bytes& file, const vtx1::SpriteBlock& block, const std::array<uint16_t, N>& starts,
+               const std::array<art::Sprite, N>& sprites, const std::string& name) {
+  if (file.size() != block.offset) throw PackError(name + " would start at " + std::to_string(file.size()));
+  for (size_t i = 0; i < N; ++i) {
+    Bytes b = EncodeRunSprite(sprites[i], vtx1::SpriteSlot(starts, block, i), name + " sprite " + std::to_string(i + 1),
+                              static_cast<uint8_t>(sprites[i].height));
+    file.insert(file.end(), b.begin(), b.end());
+  }
+}
+
+}  // namespace
+
+void PackVtx1(const std::filesystem::path& dir) {
+  using namespace art::scud;
+  Bytes file;
+  PackBlock(file, vtx1::kScudBlock, vtx1::ScudBlockSprites,
+            std::array<art::Sprite, 5>{ScudSprite(0), ScudSprite(1), ScudSprite(2), ScudSprite(3),
+                                       ScudExplosionSprite()},
+            "VTX1.DAT block A");
+  PackBlock(file, vtx1::kPatriotBlock, vtx1::PatriotBlockSprites,
+            std::array<art::Sprite, 6>{PatriotSprite(1), PatriotSprite(2), PatriotSprite(3), PatriotSprite(4),
+                                       SmallExplosionSprite(), LargeExplosionSprite()},
+            "VTX1.DAT block B");
+  PackBlock(file, vtx1::kChopperBlock, vtx1::ChopperOffsets,
+            std::array<art::Sprite, 2>{ChopperSprite(1), ChopperSprite(2)}, "VTX1.DAT block C");
+  PackBlock(file, vtx1::kJetBlock, vtx1::JetOffsets, std::array<art::Sprite, 2>{JetSprite(1), JetSprite(2)},
+            "VTX1.DAT block D");
+  for (int k = 0; k < vtx1::kLayoutCount; ++k) {
+    for (const vtx1::SettlementRecord& r : LayoutRecords(k)) {
+      file.push_back(r.kind);
+      file.push_back(r.health);
+      file.push_back(static_cast<uint8_t>(r.x & 0xFF));
+      file.push_back(static_cast<uint8_t>(r.x >> 8));
+      file.push_back(r.y);
+    }
+  }
+  WriteDataFile(dir, "VTX1.DAT", file, DataFileSize("VTX1.DAT"));
+}
 
 }  // namespace packer
