@@ -32,6 +32,19 @@ inline constexpr std::array<FileBlock, 4> kPostSheetBlocks{{
     {103050, 12168},
 }};
 inline constexpr FileBlock kWeaponIconBlock{115218, 4615};
+
+constexpr bool BlocksTileFile() {
+  const FileBlock order[] = {kPropsBlock,         kNearSheetBlock,     kMiddleSheetBlock,   kFarSheetBlock,
+                             kPostSheetBlocks[0], kPostSheetBlocks[1], kPostSheetBlocks[2], kPostSheetBlocks[3],
+                             kWeaponIconBlock};
+  uint32_t at = 0;
+  for (const FileBlock& b : order) {
+    if (b.offset != at) return false;
+    at += b.length;
+  }
+  return at == kVtx4FileSize;
+}
+static_assert(BlocksTileFile());
 // The icon block is read into an allocation one byte larger than its data.
 inline constexpr uint32_t kWeaponIconAllocation = 4616;
 
