@@ -364,11 +364,12 @@ class SdlBackend final : public Backend {
       case SDL_KEYDOWN:
         return HandleKey(event.key.keysym);
       case SDL_TEXTINPUT: {
-        const SDL_Keymod mods = SDL_GetModState();
-        // Alt and Ctrl combinations were taken as keys already (AltGr is typing).
-        if ((mods & KMOD_LALT) || ((mods & KMOD_CTRL) && !(mods & KMOD_RALT))) return false;
+        // Alt and Ctrl with a letter or digit were taken as keys already;
+        // other characters (AltGr symbols) are typing.
+        const bool combination = (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) != 0;
         bool any = false;
         for (char32_t c : DecodeUtf8(event.text.text)) {
+          if (combination && c < 0x80 && std::isalnum(static_cast<int>(c))) continue;
           if (const auto code = Cp437FromUnicode(c)) {
             HostKey host;
             host.character = *code;
@@ -402,7 +403,7 @@ class SdlBackend final : public Backend {
       host = combination;
     }
     if (!host) return false;  // characters come as text input, with the layout's shift and case
-    host->alt = alt && !(keysym.mod & KMOD_RALT && !(keysym.mod & KMOD_LALT));
+    host->alt = alt;
     host->ctrl = ctrl;
     host->shift = shift;
     const auto bios = MapHostKey(*host);
