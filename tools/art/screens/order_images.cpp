@@ -36,7 +36,7 @@ Image EditionBox() {
 Image Disk() {
   Image im(24, 24, kBlack);
   // A 3.5-inch disk with its metal shutter and a label.
-  Fill(im, 2, 2, 21, 21, kSteel + 2);
+  Fill(im, 2, 2, 21, 21, kSteel + 1);
   Fill(im, 3, 3, 20, 20, kSteel + 4);
   Fill(im, 7, 2, 16, 8, kSteel + 12);
   Fill(im, 12, 3, 14, 7, kSteel + 5);

@@ -51,7 +51,7 @@ Picture VictoryPicture() {
 
   VerticalBands(pic, 0, 150, kSky, kSkyCount);
   // The sun rising over a free Kuwait; the oil fires still burn far off.
-  GlowDisc(pic, 160, 151, 26, kSky + kSkyCount - 3, 3);
+  GlowDisc(pic, 160, 151, 30, kFlameB, 2);
   OilFire(pic, 22, 148, 10, kFlameA, 3, kSmoke);
   OilFire(pic, 52, 150, 7, kFlameA, 3, kSmoke);
   Ridge(pic, 150, 3, 4, 199, kSandDark);
@@ -114,7 +114,8 @@ Picture PromoPicture() {
   FillRect(pic, 36, 96, 70, 104, kShapeA);
   FillRect(pic, 46, 88, 58, 96, kShapeA);
   VLine(pic, 52, 76, 88, kShapeA);
-  HLine(pic, 48, 56, 80, kShapeA);
+  FillEllipse(pic, 52, 80, 3, 1.5, kShapeA);  // the radar
+  FillRect(pic, 74, 98, 80, 104, kShapeA);     // the launcher cells
   Trail(pic, 80, 98, 104, 44, 2.4, kTrailC);
   Trail(pic, 104, 44, 130, 24, 1.6, kTrailC);
   Missile(pic, 128, 25, 32, 14, kBody, kShapeA);
@@ -175,20 +176,23 @@ Picture OrderPicture() {
   edition.outline = kTextEdge;
   PaintBigText(pic, 90, 107, "MAXIMAR", edition, true);
   // A stack of disks and a sticker on the right, for the full screen.
-  for (int i = 0; i < 4; ++i) {
-    int x = 222 + i * 6, y = 28 + i * 10;
-    FillRect(pic, x, y, x + 40, y + 40, 20 + i);
-    FillRect(pic, x + 10, y, x + 28, y + 12, 28);
-    FillRect(pic, x + 6, y + 20, x + 34, y + 38, kWhite);
-    FillRect(pic, x + 6, y + 20, x + 34, y + 23, kBoxBand);
+  for (int i = 0; i < 3; ++i) {
+    int x = 216 + i * 14, y = 24 + i * 16;
+    FillRect(pic, x, y, x + 40, y + 40, kBlack);
+    FillRect(pic, x + 1, y + 1, x + 39, y + 39, kBlues + 3);
+    FillRect(pic, x + 11, y + 1, x + 29, y + 13, kSteel + 12);
+    FillRect(pic, x + 23, y + 3, x + 26, y + 11, kSteel + 4);
+    FillRect(pic, x + 6, y + 19, x + 34, y + 39, kWhite);
+    FillRect(pic, x + 6, y + 19, x + 34, y + 22, kBoxBand);
+    for (int line = y + 26; line < y + 38; line += 4) HLine(pic, x + 9, x + 31, line, kSteel + 6);
   }
   BigStyle order;
   order.height = 10;
   order.faceFirst = kTextGold;
   order.outline = kTextEdge;
   order.shadow = kTextEdge;
-  PaintBigText(pic, 260, 104, "ORDER", order, true);
-  PaintBigText(pic, 260, 116, "TODAY!", order, true);
+  PaintBigText(pic, 262, 110, "ORDER", order, true);
+  PaintBigText(pic, 262, 122, "TODAY!", order, true);
   return pic;
 }
 
