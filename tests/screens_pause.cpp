@@ -1,0 +1,108 @@
+// The pause box: opened by an ordinary key, closed by the next, the screen
+// under it restored exactly.
+#include "input/pause.h"
+#include "screens_fixture.h"
+
+namespace {
+
+class PauseTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    uint8_t* g = platform::GraphicsMemory();
+    for (int i = 0; i < platform::kScreenBytes; ++i) g[i] = static_cast<uint8_t>((i % 320) * 7 + (i / 320) * 13);
+    pattern_ = Screen();
+    PlayState = 1;
+  }
+  std::vector<uint8_t> pattern_;
+};
+
+TEST_F(PauseTest, KeysInAndOutOfTheBox) {
+  struct Case {
+    const char* name;
+    const char* script;
+    uint8_t playState;
+    bool waitedForSecondKey;
+  };
+  const Case cases[] = {
+      {"no key", "", 1, false},
+      {"a letter, then Enter", "key a\nwait 500\nkey Enter\n", 1, true},
+      {"Esc opens, Esc quits", "key Esc\nwait 500\nkey Esc\n", 2, true},
+      {"Esc opens, a letter resumes", "key Esc\nwait 500\nkey b\n", 1, true},
+      {"an extended key in the box resumes", "key q\nwait 500\nkey F1\n", 1, true},
+      {"an extended key during play opens nothing", "key F1\nwait 500\nkey Esc\n", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    platform::QueueScript(c.script);
+    PausePoll();
+    EXPECT_EQ(PlayState, c.playState);
+    EXPECT_EQ(Screen(), pattern_) << "the screen under the box comes back exactly";
+    EXPECT_EQ(platform::VirtualMs() >= 500, c.waitedForSecondKey);
+    TearDown();
+  }
+}
+
+TEST_F(PauseTest, BoxFramesAndPanelWhileOpen) {
+  const std::string dump = DumpPath("pause");
+  platform::QueueScript("key a\nwait 200\ndump " + dump + "\nwait 100\nkey b\n");
+  const int32_t freeBefore = platform::MemoryFree();
+  PausePoll();
+  EXPECT_EQ(platform::MemoryFree(), freeBefore) << "the saved rectangle is released";
+  const Dump d = ReadDump(dump);
+  auto at = [&](int x, int y) { return d.screen[y * 320 + x]; };
+  EXPECT_EQ(at(60, 60), 27);
+  EXPECT_EQ(at(259, 109), 27);
+  EXPECT_EQ(at(61, 100), 26);
+  EXPECT_EQ(at(257, 62), 25);
+  EXPECT_EQ(at(63, 63), 23);
+  EXPECT_EQ(at(256, 106), 23);
+  EXPECT_EQ(at(59, 60), pattern_[60 * 320 + 59]) << "nothing outside the box";
+  EXPECT_EQ(at(260, 110), pattern_[110 * 320 + 260]);
+}
+
+TEST_F(PauseTest, OpensWithExactly10240BytesFree) {
+  void* hog = PlainAlloc(static_cast<uint32_t>(platform::MemoryFree() - 10240));
+  ASSERT_NE(hog, nullptr);
+  platform::QueueScript("key a\nwait 100\nkey b\n");
+  PausePoll();
+  EXPECT_EQ(Screen(), pattern_);
+}
+
+using PauseDeathTest = PauseTest;
+
+TEST_F(PauseDeathTest, OneByteLessEndsTheGame) {
+  void* hog = PlainAlloc(static_cast<uint32_t>(platform::MemoryFree() - 10239));
+  ASSERT_NE(hog, nullptr);
+  platform::QueueScript("key a\nwait 100\nkey b\n");
+  EXPECT_EXIT(
+      {
+        PausePoll();
+        std::fprintf(stderr, "box opened\n");
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PauseDeathTest, AltXLeadsToTheExitSequence) {
+  const std::filesystem::path folder = MakeGameFolder("pause_alt_x");
+  std::filesystem::remove(folder / "VTX.SAV");
+  // The promotion screens wait 60 seconds each; the closing screen takes
+  // the last key.
+  platform::QueueScript("key Alt-X\nwait 150000\nkey x\n");
+  EXPECT_EXIT(
+      {
+        std::filesystem::current_path(folder);
+        Difficulty = 3;
+        PausePoll();
+      },
+      ::testing::ExitedWithCode(0), "");
+  // The exit sequence saved the settings on its way.
+  const std::string saved = ReadWholeFile(folder / "VTX.SAV");
+  ASSERT_EQ(saved.size(), 11u);
+  EXPECT_EQ(saved[7], 3);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
