@@ -35,6 +35,14 @@ TEST(ArtScreens, EveryPictureFitsItsEntryAndKeepsTheFixedColours) {
   EXPECT_THROW(art::ScreenPicture(9), std::invalid_argument);
 }
 
+TEST(ArtScreens, SecondTitlePictureSharesTheFirstOnesPalette) {
+  // Picture 16 is revealed while the DAC still holds picture 1's colours.
+  art::Palette first = art::ScreenPicture(1).palette, second = art::ScreenPicture(16).palette;
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_TRUE(first[i].r == second[i].r && first[i].g == second[i].g && first[i].b == second[i].b) << i;
+  }
+}
+
 TEST(ArtScreens, FontFitsItsBlockAndUsesOnlyTheFontColours) {
   auto glyphs = art::FontGlyphs();
   size_t bytes = vtx::kGlyphTableSize;
