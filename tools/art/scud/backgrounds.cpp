@@ -217,7 +217,7 @@ Picture Scene2() {  // open desert under a hazy noon sky
   Gradient(p.palette, kSky, 20, {80, 132, 204}, {212, 220, 216});
   Gradient(p.palette, kHaze, 6, {176, 168, 160}, {200, 176, 140});
   Gradient(p.palette, kHaze + 6, 6, {160, 120, 80}, {204, 160, 104});
-  BandedSky(p, 0, 128, kSky, kSky + 19);
+  BandedSky(p, 0, 140, kSky, kSky + 19);
   Cloud(p, 110, 30, 50, 255, kSky + 16, 1);
   Cloud(p, 240, 52, 70, 255, kSky + 17, 2);
   Cloud(p, 190, 22, 30, 255, kSky + 16, 3);
@@ -248,7 +248,7 @@ Picture Scene3() {  // a city at night (its 0..127 are darkened on loading)
   p.palette[kDetail + 1] = {252, 244, 200}; // the moon
   p.palette[kDetail + 2] = {28, 32, 64};    // its dark side
   p.palette[kDetail + 3] = {120, 132, 168}; // searchlight
-  BandedSky(p, 0, 140, kSky, kSky + 15);
+  BandedSky(p, 0, 150, kSky, kSky + 15);
   Stars(p, 110, 7);
   Moon(p, 262, 30, 9, kDetail + 1, kSky + 1);
   // Two searchlight beams crossing.
@@ -276,7 +276,7 @@ Picture Scene5() {  // a coastal city at midday
   Cloud(p, 220, 26, 44, 255, kSky + 16, 6);
   Cloud(p, 300, 60, 40, 255, kSky + 20, 7);
   Sun(p, 160, 18, 5, 255, kSky + 20);
-  Sea(p, 125, 134, kHaze + 5, kHaze + 9, kHaze + 10, 8);
+  Sea(p, 125, 146, kHaze + 5, kHaze + 9, kHaze + 10, 8);
   Skyline(p, 146, 6, 22, kHaze + 1, kHaze + 3, 5, 9);
   // The water tower of the waterfront: a mushroom on a stem.
   Rect(p, 214, 104, 217, 146, kHaze + 2);
@@ -299,7 +299,7 @@ Picture Scene7() {  // the coast at dusk
   Sun(p, 70, 120, 10, kDetail, kSky + 21);
   Cloud(p, 200, 60, 90, kSky + 16, kSky + 10, 11);
   Cloud(p, 90, 84, 60, kSky + 20, kSky + 14, 12);
-  Sea(p, 127, 138, kHaze + 4, kHaze + 9, kHaze + 10, 13);
+  Sea(p, 127, 150, kHaze + 4, kHaze + 9, kHaze + 10, 13);
   Skyline(p, 150, 10, 28, kHaze, kDetail, 14, 14);
   Skyline(p, 150, 4, 12, kHaze + 1, kDetail, 10, 15);
   Ground(p, 150, 86, 82, 84, 23);
@@ -314,7 +314,7 @@ Picture Scene8() {  // burning oil fields under a smoky sky
   Gradient(p.palette, kHaze, 8, {12, 12, 12}, {84, 76, 72});
   Gradient(p.palette, kHaze + 8, 4, {96, 80, 60}, {136, 104, 72});
   p.palette[kDetail] = {236, 200, 140};
-  BandedSky(p, 0, 136, kSky, kSky + 15);
+  BandedSky(p, 0, 148, kSky, kSky + 15);
   Sun(p, 230, 64, 6, kDetail, kSky + 9);
   OilFire(p, 60, 140, 110, kHaze, 8, 31);
   OilFire(p, 150, 142, 90, kHaze, 8, 32);

@@ -44,7 +44,7 @@ const std::array<std::vector<Placement>, kLayouts> kLayoutTable = {{
       {kMarket, 100, 232, 47}, {kApartments, 100, 266, 47}, {kHouse, 100, 296, 47}, {kPalmCluster, 100, 100, 47},
       {kStreetLamp, 100, 176, 47}, {kCar, 100, 236, 47}},
     // 3: mission 6 (backdrop 2), a supply camp in open desert.
-    {{kHighDune, 100, 120, 38}, {kMesa, 100, 230, 40}, {kRadar, 100, 60, 46}, {kHut, 100, 86, 46},
+    {{kHighDune, 100, 120, 38}, {kBunker, 100, 236, 40}, {kRadar, 100, 60, 46}, {kHut, 100, 86, 46},
       {kFuelDepot, 100, 108, 47}, {kArmyTent, 100, 140, 46}, {kRelay, 100, 162, 46}, {kGarage, 100, 178, 46},
       {kArmyTent, 100, 202, 47}, {kOilTank, 100, 224, 47}, {kTruck, 100, 254, 47}, {kSandbags, 100, 62, 47},
       {kCarrier, 100, 284, 47}},
@@ -69,7 +69,7 @@ const std::array<std::vector<Placement>, kLayouts> kLayoutTable = {{
       {kPetrol, 100, 128, 47}, {kMosque, 100, 160, 47}, {kTerraceA, 100, 216, 47}, {kHut, 100, 248, 47},
       {kGarage, 100, 270, 47}, {kTallHouse, 100, 292, 47}, {kTruck, 100, 100, 47}},
     // 9: mission 14 (backdrop 2), King Khalid military city.
-    {{kMesa, 100, 56, 40}, {kDuneRidge, 100, 160, 46}, {kSchool, 100, 54, 47}, {kApartments, 100, 98, 47},
+    {{kHangar, 100, 262, 40}, {kDuneRidge, 100, 160, 46}, {kSchool, 100, 54, 47}, {kApartments, 100, 98, 47},
       {kHospital, 100, 128, 47}, {kOffices, 100, 174, 47}, {kApartments, 100, 200, 47}, {kMosque, 100, 230, 47},
       {kRadar, 100, 286, 47}, {kTank, 100, 92, 47}, {kFlag, 100, 280, 47}},
     // 10: mission 16 (backdrop 7), Tel Aviv again, the southern quarter.
