@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/platform_options.h"
 
 namespace platform {
 
@@ -45,6 +46,10 @@ void RunIdleBench(int seconds) {
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const double cpu = cpuSeconds() - cpuStart;
+  if (CurrentOptions().headless) {  // virtual time: there is no CPU share to speak of
+    std::printf("idle bench (headless, virtual time): %d s, %ld loop rounds\n", seconds, polls);
+    ExitProgram(0);
+  }
   std::printf("idle bench: %.2f s waiting, %ld loop rounds, %.3f s CPU = %.2f %% of one core\n", wall, polls, cpu,
               wall > 0 ? 100.0 * cpu / wall : 0.0);
   ExitProgram(0);
