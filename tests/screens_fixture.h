@@ -79,10 +79,9 @@ class ScreensTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    // The next reset takes the heap back; only the names are cleared here.
-    GameFont = nullptr;
-    PointerSprite = nullptr;
-    MusicBuffer = nullptr;
+    Release(GameFont, vtx::kFontAllocation);
+    Release(PointerSprite, vtx::kPointerSize);
+    Release(MusicBuffer, kMusicBufferSize);
     std::filesystem::current_path(savedDirectory_);
   }
 

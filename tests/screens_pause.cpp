@@ -63,11 +63,13 @@ TEST_F(PauseTest, BoxFramesAndPanelWhileOpen) {
 }
 
 TEST_F(PauseTest, OpensWithExactly10240BytesFree) {
-  void* hog = PlainAlloc(static_cast<uint32_t>(platform::MemoryFree() - 10240));
+  const int32_t freeBefore = platform::MemoryFree();
+  void* hog = PlainAlloc(static_cast<uint32_t>(freeBefore - 10240));
   ASSERT_NE(hog, nullptr);
   platform::QueueScript("key a\nwait 100\nkey b\n");
   PausePoll();
   EXPECT_EQ(Screen(), pattern_);
+  ReleaseBlock(hog, static_cast<uint32_t>(freeBefore - 10240));
 }
 
 using PauseDeathTest = PauseTest;
