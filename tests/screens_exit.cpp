@@ -1,6 +1,7 @@
 // The way out, played by the game itself: title and credits (cut short by a
 // click), Esc in the main menu, both promotion screens, then the closing
-// text screen and whatever its key asks for.
+// text screen and whatever its key asks for. And the order notice of the
+// practice menu.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "platform/code_page_437.h"
 #include "screens_fixture.h"
+#include "shell/exit_sequence.h"
 
 namespace {
 
@@ -112,6 +114,50 @@ TEST(ExitSequenceTest, ClosingScreenKeysPrinterAndMemoryReport) {
     // The settings were saved on the way out.
     EXPECT_EQ(ReadWholeFile(folder / "VTX.SAV").size(), 11u);
     fs::remove_all(folder);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class OrderNoticeTest : public ScreensTest {};
+
+TEST_F(OrderNoticeTest, MaskedPictureImagesAndThirtySecondWait) {
+  const std::vector<uint8_t> picture = PicturePixelsOf(15);
+  const std::string data = ReadWholeFile(fs::path(VANTORIX_GAME_DIR) / "VTX.DAT");
+  struct Case {
+    uint8_t kind;
+    const char* script;
+    int64_t minMs, maxMs;
+  };
+  const Case cases[] = {
+      {0, "", 280 + 30000, 400 + 31000},
+      {1, "wait 1000\nclick left\n", 1000, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    SetUp();
+    platform::QueueScript(c.script);
+    const int64_t start = platform::VirtualMs();
+    OrderNoticeScreen(c.kind);
+    const int64_t elapsed = platform::VirtualMs() - start;
+    EXPECT_GE(elapsed, c.minMs);
+    EXPECT_LE(elapsed, c.maxMs);
+    EXPECT_EQ(Calls(58), 1) << "effect 4 when the wait ends";
+    // Only (4, 4)-(201, 129) of the picture stays.
+    for (const auto& [x, y] : {std::pair{0, 0}, {3, 100}, {100, 3}, {202, 10}, {319, 199}, {100, 130}}) {
+      EXPECT_EQ(Pixel(x, y), 0) << x << ", " << y;
+    }
+    EXPECT_EQ(Pixel(4, 4), picture[4 * 320 + 4]);
+    EXPECT_EQ(Pixel(201, 129), picture[129 * 320 + 201]);
+    // The first small image, as stored, at (220, 16).
+    const auto* image = reinterpret_cast<const uint8_t*>(data.data() + vtx::kOrderImage1Offset);
+    const int w = image[0] + 256 * image[1] + 1, h = image[2] + 256 * image[3] + 1;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) ASSERT_EQ(Pixel(220 + x, 16 + y), image[4 + y * w + x]) << x << ", " << y;
+    }
+    TearDown();
   }
 }
 
