@@ -15,11 +15,12 @@ uint16_t Draw(uint16_t range) {
 
 }  // namespace
 
-void SeedRandomFromClock() {
-  const platform::DosTime t = platform::GetTime();
-  RandomSeed = (static_cast<uint32_t>(t.seconds) * 256u + t.hundredths) * 65536u +
-               (static_cast<uint32_t>(t.hours) * 256u + t.minutes);
+uint32_t RandomSeedFor(const platform::DosTime& t) {
+  return (static_cast<uint32_t>(t.seconds) * 256u + t.hundredths) * 65536u +
+         (static_cast<uint32_t>(t.hours) * 256u + t.minutes);
 }
+
+void SeedRandomFromClock() { RandomSeed = RandomSeedFor(platform::GetTime()); }
 
 int16_t RandomInt(int16_t lo, int16_t hi) {
   return static_cast<int16_t>(lo + Draw(static_cast<uint16_t>(hi - lo + 1)));

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 extern uint32_t RandomSeed;
 
+// seed = (seconds x 256 + hundredths) x 65,536 + (hours x 256 + minutes)
+uint32_t RandomSeedFor(const platform::DosTime& time);
 void SeedRandomFromClock();
 // lo plus a draw over hi - lo + 1 values.
 int16_t RandomInt(int16_t lo, int16_t hi);

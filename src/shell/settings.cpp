@@ -30,6 +30,7 @@ void SetDefaults() {
   Difficulty = 1;
   MusicVolume = 7;
   EffectsVolume = 8;
+  Bloodless = 0;
 }
 
 void StoreScore(int32_t score) {

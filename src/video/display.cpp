@@ -23,25 +23,19 @@ void WriteDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
   platform::DacWriteData(blue);
 }
 
-// Fade level s of steps: every component at round(component / steps * s),
-// halves rounded up.
-void WriteFadeLevel(const std::array<double, 768>& increments, int s) {
+void WriteFadeLevel(const Palette& palette, uint8_t steps, int s) {
   for (int i = 0; i < 256; ++i) {
-    uint8_t c[3];
-    for (int k = 0; k < 3; ++k) {
-      c[k] = static_cast<uint8_t>(std::floor(increments[3 * i + k] * s + 0.5));
-    }
-    WriteDacEntry(i, c[0], c[1], c[2]);
+    WriteDacEntry(i, FadeLevel(palette[3 * i], steps, s), FadeLevel(palette[3 * i + 1], steps, s),
+                  FadeLevel(palette[3 * i + 2], steps, s));
   }
 }
 
-std::array<double, 768> Increments(const Palette& palette, uint8_t steps) {
-  std::array<double, 768> increments{};
-  for (int i = 0; i < 768; ++i) increments[i] = static_cast<double>(palette[i]) / steps;
-  return increments;
-}
-
 }  // namespace
+
+uint8_t FadeLevel(uint8_t component, uint8_t steps, int s) {
+  const double increment = static_cast<double>(component) / steps;
+  return static_cast<uint8_t>(std::floor(increment * s + 0.5));
+}
 
 DrawTarget ScreenTarget() { return {platform::GraphicsMemory(), platform::kScreenBytes}; }
 DrawTarget BufferTarget() { return {BufferPixels, BufferPixels ? uint32_t{kScreenBufferSize} : 0}; }
@@ -61,9 +55,8 @@ void BlackPalette() {
 void FadeIn(Palette palette, uint8_t steps, uint8_t delayMs) {
   // A step count of 0 would divide by zero; every caller passes 10 or 15.
   if (steps == 0) steps = 1;
-  const auto increments = Increments(palette, steps);
   for (int s = 1; s <= steps - 1; ++s) {
-    WriteFadeLevel(increments, s);
+    WriteFadeLevel(palette, steps, s);
     if (delayMs != 0) platform::Delay(delayMs);
   }
   SetPalette(palette);
@@ -71,9 +64,8 @@ void FadeIn(Palette palette, uint8_t steps, uint8_t delayMs) {
 
 void FadeOut(Palette palette, uint8_t steps, uint8_t delayMs) {
   if (steps == 0) steps = 1;
-  const auto increments = Increments(palette, steps);
   for (int s = steps - 1; s >= 1; --s) {
-    WriteFadeLevel(increments, s);
+    WriteFadeLevel(palette, steps, s);
     if (delayMs != 0) platform::Delay(delayMs);
   }
   BlackPalette();

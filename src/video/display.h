@@ -35,6 +35,8 @@ void SetGraphicsMode();
 void SetTextMode();
 void SetPalette(const Palette& palette);
 void BlackPalette();
+// Fade level s of steps: round(component / steps x s), halves rounded up.
+uint8_t FadeLevel(uint8_t component, uint8_t steps, int s);
 // The palette is taken by value: the caller's is never changed.
 void FadeIn(Palette palette, uint8_t steps, uint8_t delayMs);
 void FadeOut(Palette palette, uint8_t steps, uint8_t delayMs);

@@ -1,0 +1,115 @@
+// The game's input layer over the platform: mouse scaling and ranges, the
+// idle time-out, the wait for a click or key, and the random generator.
+#include <gtest/gtest.h>
+
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/random.h"
+#include "input/wait.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetForTest();
+    ASSERT_EQ(MouseReset(), kMouseDriverPresent);
+  }
+};
+
+TEST_F(InputTest, PositionsAreScreenPixelsOnTheDriversDoubledScale) {
+  MouseSetPosition(100, 50);
+  platform::MouseRegisters r{3};
+  platform::MouseInterrupt(r);
+  EXPECT_EQ(r.cx, 200);
+  int16_t x = 0, y = 0;
+  MouseStatus(x, y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 50);
+  MouseSetPosition(319, 199);
+  MouseStatus(x, y);
+  EXPECT_EQ(x, 319);
+}
+
+TEST_F(InputTest, RangeClampsThePosition) {
+  MouseSetRange(10, 37, 300, 178);
+  int16_t x = 0, y = 0;
+  MouseSetPosition(0, 0);
+  MouseStatus(x, y);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 37);
+  MouseSetPosition(319, 199);
+  MouseStatus(x, y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 178);
+}
+
+TEST_F(InputTest, ReleaseCountsAndWhereTheButtonWasReleased) {
+  platform::QueueScript("click left 40 60\nclick left 80 90\nwait 200\n");
+  int16_t x, y;
+  while (platform::VirtualMs() < 400) MouseStatus(x, y);
+  uint16_t count = 0;
+  MouseButtonRelease(0, count, x, y);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(x, 80);
+  EXPECT_EQ(y, 90);
+  MouseButtonRelease(0, count, x, y);
+  EXPECT_EQ(count, 0);  // read and cleared
+}
+
+TEST_F(InputTest, IdleLimitRunsOutAtTheChangeAfterTheLimit) {
+  for (const uint8_t limit : {0, 2, 12}) {
+    platform::ResetForTest();
+    IdleStart();
+    IdleLimit = limit;
+    const int64_t start = platform::VirtualMs();
+    long polls = 0;
+    while (!IdleTimeout) {
+      IdleTick();
+      ++polls;
+    }
+    const int64_t elapsed = platform::VirtualMs() - start;
+    EXPECT_GE(elapsed, limit * 1000) << +limit;
+    EXPECT_LE(elapsed, (limit + 1) * 1000) << +limit;
+    EXPECT_GT(polls, limit + 1);  // many polls, one change a second
+  }
+}
+
+TEST_F(InputTest, WaitClickOrKeyEndsOnAKeyAndSwallowsIt) {
+  platform::QueueScript("wait 700\nkey a\n");
+  WaitClickOrKey(0, 0);
+  EXPECT_EQ(IdleTimeout, 0);
+  EXPECT_GE(platform::VirtualMs(), 700);
+  EXPECT_LT(platform::VirtualMs(), 1000);
+  EXPECT_FALSE(KeyPressed());
+}
+
+TEST_F(InputTest, WaitClickOrKeyFirstWaitsForAHeldButtonToBeReleased) {
+  platform::QueueScript("press left\nwait 2000\nrelease left\nwait 1000\nclick left\n");
+  WaitClickOrKey(0, 0);
+  // Not the held button: the click after its release ends the wait.
+  EXPECT_GE(platform::VirtualMs(), 3000);
+  EXPECT_LT(platform::VirtualMs(), 3200);
+}
+
+TEST_F(InputTest, WaitClickOrKeyRunsOutAfterItsLimit) {
+  WaitClickOrKey(30, 0);
+  EXPECT_EQ(IdleTimeout, 1);
+  EXPECT_GE(platform::VirtualMs(), 30000);
+  EXPECT_LE(platform::VirtualMs(), 31100);
+}
+
+TEST(Random, SeedFromTheClockAndTheSequence) {
+  EXPECT_EQ(RandomSeedFor({12, 34, 56, 78}), ((56u * 256 + 78) << 16) + (12u * 256 + 34));
+  RandomSeed = RandomSeedFor({12, 34, 56, 78});
+  const int16_t expected[] = {5, 5, 4, 4, 4, 3};  // worked out by hand from the generator
+  for (const int16_t e : expected) EXPECT_EQ(RandomInt(1, 6), e);
+  RandomSeed = RandomSeedFor({12, 0, 0, 0});
+  const uint8_t bytes[] = {39, 77, 4, 28, 18};
+  for (const uint8_t b : bytes) EXPECT_EQ(RandomByte(0, 99), b);
+}
+
+}  // namespace

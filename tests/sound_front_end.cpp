@@ -1,0 +1,119 @@
+// The game's sound rules over the toolkit, read from the toolkit trace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/sound_output.h"
+#include "shell/memory.h"
+#include "shell/settings.h"
+#include "sound/sound.h"
+
+namespace {
+
+// The trace without its times: "<function> <bx>".
+std::vector<std::string> Calls() {
+  std::vector<std::string> calls;
+  for (const std::string& line : platform::SoundTrace()) calls.push_back(line.substr(line.find(' ') + 1));
+  return calls;
+}
+
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (home_.empty()) home_ = std::filesystem::current_path();
+    std::filesystem::current_path(VANTORIX_GAME_DIR);
+    platform::ResetForTest();
+    for (int i = 0; i < 12; ++i) EffectTable[i] = &fakeEffects_[i];
+    CheckedAlloc(MusicBuffer, kMusicBufferSize);
+  }
+  void TearDown() override { std::filesystem::current_path(home_); }
+  std::filesystem::path home_;
+  uint8_t fakeEffects_[12] = {};
+};
+
+TEST_F(SoundTest, LoadSongFadesThenStopsAndStartMusicRestores) {
+  MusicVolume = 7;
+  SoundCard = kAdlibCard;
+  MusicOn = 1;
+  const int64_t start = platform::VirtualMs();
+  LoadSong(2);
+  EXPECT_EQ(platform::VirtualMs() - start, 8 * 40);
+  const std::vector<std::string> fade = {"34 119", "34 102", "34 85", "34 68", "34 51",
+                                         "34 34",  "34 17",  "34 0",  "13 0",  "4 0"};
+  EXPECT_EQ(Calls(), fade);
+  platform::ResetForTest();
+  CheckedAlloc(MusicBuffer, kMusicBufferSize);
+  MusicVolume = 0;
+  LoadSong(1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"34 0", "13 0", "4 0"}));
+  StartMusic();
+  EXPECT_EQ(Calls().back(), "30 0");
+}
+
+TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
+  struct Case {
+    uint8_t card, musicOn;
+    bool starts;
+  };
+  for (const Case c : {Case{kNoCard, 1, false}, Case{kAdlibCard, 0, false}, Case{kAdlibCard, 1, true},
+                       Case{kSoundBlasterCard, 1, true}}) {
+    platform::ResetForTest();
+    SoundCard = c.card;
+    MusicOn = c.musicOn;
+    StartMusic();
+    const auto calls = Calls();
+    EXPECT_EQ(!calls.empty() && calls.back() == "30 0", c.starts) << +c.card << " " << +c.musicOn;
+  }
+}
+
+// Remembers which effect the card was asked to play.
+struct RecordingCard : platform::SoundOutput {
+  const void** started;
+  explicit RecordingCard(const void** s) : started(s) {}
+  void StartEffect(const void* wave) override { *started = wave; }
+};
+
+TEST_F(SoundTest, PlayEffectByCardAndMode) {
+  struct Case {
+    uint8_t card, mode;
+    std::vector<std::string> calls;
+    int played;  // effect number the card starts, 0 for none
+  };
+  const Case cases[] = {
+      {kSoundBlasterCard, 2, {"7 0", "58 0"}, 9},
+      {kSoundBlasterCard, 1, {"7 0", "58 0"}, 3},
+      {kSoundBlasterCard, 0, {}, 0},
+      {kAdlibCard, 2, {}, 0},
+      {kNoCard, 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    platform::ResetForTest();
+    const void* started = nullptr;
+    platform::InstallSoundOutput(std::make_unique<RecordingCard>(&started));
+    SoundCard = c.card;
+    EffectsMode = c.mode;
+    PlayEffect(9);
+    EXPECT_EQ(Calls(), c.calls) << +c.card << " " << +c.mode;
+    EXPECT_EQ(started, c.played ? &fakeEffects_[c.played - 1] : nullptr) << +c.card << " " << +c.mode;
+  }
+}
+
+TEST_F(SoundTest, NoCardStillLoadsEveryEffect) {
+  platform::Options options;
+  options.soundCard = platform::SoundCardChoice::None;
+  platform::ResetForTest(options);
+  const int32_t before = platform::MemoryFree();
+  DetectSound();
+  EXPECT_EQ(SoundCard, kNoCard);
+  EXPECT_EQ(before - platform::MemoryFree(), 95428);
+  EXPECT_NE(platform::ConsoleOutput().find("No sound cards detected!"), std::string::npos);
+  ReleaseEffects();
+  EXPECT_EQ(platform::MemoryFree(), before);
+}
+
+}  // namespace
