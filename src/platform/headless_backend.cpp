@@ -1,4 +1,5 @@
-// The headless backend: no window, no audio device. Time is virtual and
+// The headless backend: no window, no audio device (sound, if asked for,
+// goes to a WAVE file). Time is virtual and
 // advances only through the game's delays and its empty polls, so a run is
 // deterministic and far faster than real time; input comes from a script.
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/sound_trace.h"
 #include "platform/text_console.h"
 #include "platform/video_state.h"
+#include "platform/wave_capture.h"
 
 namespace platform {
 namespace {
@@ -72,7 +74,20 @@ bool WriteDump(const std::string& path) {
 class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(const Options& options)
-      : maxUs_(options.maxMs >= 0 ? options.maxMs * 1000 : -1) {}
+      : maxUs_(options.maxMs >= 0 ? options.maxMs * 1000 : -1) {
+    // The capture file stands in for the audio device: with it, the game
+    // finds a card and what it plays is rendered at the virtual clock's pace.
+    if (!options.audioOut.empty() && !capture_.Open(options.audioOut)) {
+      std::fprintf(stderr, "vantorix: cannot write %s\n", options.audioOut.c_str());
+      std::exit(2);
+    }
+    const SoundCardKind kind = ChooseSoundCard(options.soundCard, capture_.IsOpen());
+    if (kind != SoundCardKind::None || capture_.IsOpen()) {
+      auto card = std::make_unique<EngineSoundOutput>(kind, WaveCapture::kRate);
+      card_ = card.get();
+      InstallSoundOutput(std::move(card));
+    }
+  }
 
   ~HeadlessBackend() override {
     if (active == this) active = nullptr;
@@ -99,7 +114,10 @@ class HeadlessBackend final : public Backend {
     }
   }
 
-  void Shutdown() override {}
+  void Shutdown() override {
+    if (card_ != nullptr) capture_.RenderUntil(*card_, nowUs_);
+    capture_.Close();
+  }
 
   void Queue(const ParsedScript& script) {
     const int64_t base = std::max(scriptEndUs_, nowUs_);
@@ -119,6 +137,7 @@ class HeadlessBackend final : public Backend {
       ExitProgram(124);
     }
     nowUs_ = us;
+    if (card_ != nullptr) capture_.RenderUntil(*card_, nowUs_);
   }
 
   bool DeliverDue() {
@@ -160,6 +179,8 @@ class HeadlessBackend final : public Backend {
   int64_t maxUs_;
   int64_t scriptEndUs_ = 0;
   std::deque<TimedEvent> queue_;
+  WaveCapture capture_;
+  EngineSoundOutput* card_ = nullptr;  // owned by the sound toolkit
 };
 
 }  // namespace

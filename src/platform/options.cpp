@@ -106,7 +106,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::vector<std::stri
       ok = hasValue && ParseClock(value, options.clock);
       if (ok) options.clockGiven = true;
       else ok = bad("HH:MM:SS.hh, such as 23:59:58.50");
-    } else if (name == "sound") {
+    } else if (name == "soundcard") {
       if (value == "auto") options.soundCard = SoundCardChoice::Auto;
       else if (value == "none") options.soundCard = SoundCardChoice::None;
       else if (value == "adlib") options.soundCard = SoundCardChoice::Adlib;
@@ -140,7 +140,7 @@ std::string OptionsHelp() {
          "  --window              start in a window (the default)\n"
          "  --scale=N             window size as N times 320 x 240 (default: largest that fits)\n"
          "  --aspect=4:3|square   4:3 as a VGA monitor showed it (default), or square pixels\n"
-         "  --sound=auto|none|adlib|sb   which sound card the game finds (default auto)\n"
+         "  --soundcard=none|adlib|sb   the sound card the game finds (default: sb when audio opens)\n"
          "  --free-memory=BYTES   free conventional memory at start (default 614400)\n"
          "  --unlock-word=WORD    the word the /WORD parameter must match\n"
          "  --printer=TARGET      LPT1: a file to append to (default LPT1.TXT),\n"

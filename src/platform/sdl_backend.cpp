@@ -22,6 +22,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/platform_options.h"
 #include "platform/video_state.h"
+#include "platform/wave_capture.h"
 
 namespace platform {
 namespace {
@@ -133,6 +134,7 @@ class SdlBackend final : public Backend {
       refresh = std::min(mode.refresh_rate, kMaxRefreshHz);
     }
     presentIntervalUs_ = 1'000'000 / refresh;
+    OpenAudio(options.soundCard);
     SDL_ShowCursor(SDL_DISABLE);  // hidden over our window only; the game draws its own pointer
     SDL_StartTextInput();
     start_ = std::chrono::steady_clock::now();
@@ -166,6 +168,10 @@ class SdlBackend final : public Backend {
 
   void Shutdown() override {
     if (window_ == nullptr) return;
+    if (audioDevice_ != 0) {
+      SDL_CloseAudioDevice(audioDevice_);
+      audioDevice_ = 0;
+    }
     SDL_DestroyTexture(graphicsTexture_);
     SDL_DestroyTexture(textTexture_);
     SDL_DestroyRenderer(renderer_);
@@ -176,6 +182,38 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // One audio device for the whole run; the sound card's engine renders into
+  // it from SDL's callback, which holds the device lock the engine needs.
+  void OpenAudio(SoundCardChoice choice) {
+    if (choice == SoundCardChoice::None) return;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;  // about 23 ms
+    want.userdata = this;
+    want.callback = [](void* self, Uint8* stream, int length) {
+      static_cast<SdlBackend*>(self)->card_->Render(reinterpret_cast<int16_t*>(stream),
+                                                     static_cast<size_t>(length) / 4);
+    };
+    SDL_AudioSpec have{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audioDevice_ == 0) {
+      if (choice != SoundCardChoice::Auto) {
+        std::fprintf(stderr, "vantorix: no audio device (%s): playing without sound\n", SDL_GetError());
+      }
+      return;
+    }
+    const SDL_AudioDeviceID device = audioDevice_;
+    auto card = std::make_unique<EngineSoundOutput>(ChooseSoundCard(choice, true), have.freq,
+                                                    [device] { SDL_LockAudioDevice(device); },
+                                                    [device] { SDL_UnlockAudioDevice(device); });
+    card_ = card.get();  // the device is still paused: the callback has not run
+    InstallSoundOutput(std::move(card));
+    SDL_PauseAudioDevice(audioDevice_, 0);
+  }
+
+
   [[noreturn]] static void Fail(const char* what) {
     std::fprintf(stderr, "vantorix: %s: %s\n(--headless runs without a window)\n", what, SDL_GetError());
     std::exit(1);
@@ -417,6 +455,8 @@ class SdlBackend final : public Backend {
   SDL_Texture* textTexture_ = nullptr;
   std::chrono::steady_clock::time_point start_;
   int64_t presentIntervalUs_ = 1'000'000 / kMaxRefreshHz;
+  SDL_AudioDeviceID audioDevice_ = 0;
+  EngineSoundOutput* card_ = nullptr;  // owned by the sound toolkit
   int64_t lastPresentUs_ = -1'000'000;
   bool pendingPresent_ = false;
   bool forceRedraw_ = true;
