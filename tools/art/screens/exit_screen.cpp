@@ -69,8 +69,8 @@ std::array<uint8_t, 4000> ExitTextScreen() {
   s.Centre(7, "Tomahawk missile strikes, fierce tank duels, many more combat", kBody);
   s.Centre(8, "assignments, new music and many more missions to challenge you.", kBody);
   s.Centre(10, "To order, print the order form, fill it in and mail it to us", kBody);
-  s.Centre(11, "with your payment.  Orders by phone: (800) 555-0191.", kBody);
-  s.Centre(13, "Questions and information: (555) 014-1991.", kBody);
+  s.Centre(11, "with your payment.  Orders by phone: 1-800-555-0142.", kBody);
+  s.Centre(13, "Questions and information: 1-512-555-0176.", kBody);
   s.Centre(16, "Good hunting, commander.  The coalition needs you!", kTitle);
 
   // The question, ending just before the cursor at column 41 of row 23.
