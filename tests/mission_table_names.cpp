@@ -12,10 +12,11 @@ using MissionNames = FameScreenTest;
 TEST_F(MissionNames, EveryCharacterHasAGlyph) {
   for (uint8_t m = 1; m <= kMissionCount; ++m) {
     for (const char c : Mission(m).location) {
+      // The space may go without glyph: the pen then moves on by 5.
+      if (c == ' ') continue;
       const auto code = static_cast<uint8_t>(c);
       const int glyph = GameFont[2 * code] | GameFont[2 * code + 1] << 8;
-      // The space may go without glyph: the pen then moves on by 5.
-      if (c != ' ') EXPECT_NE(glyph, 0) << "mission " << int(m) << ": '" << c << "' in " << Mission(m).location;
+      EXPECT_NE(glyph, 0) << "mission " << int(m) << ": '" << c << "' in " << Mission(m).location;
     }
   }
   EXPECT_NE(Mission(8).location.find('`'), std::string_view::npos);
