@@ -28,7 +28,7 @@ std::string_view HallOfFameEntry::Name() const {
 void HallOfFameEntry::SetName(std::string_view text) {
   const size_t length = std::min<size_t>(text.size(), name.size());
   name.fill(0);
-  std::memcpy(name.data(), text.data(), length);
+  if (length != 0) std::memcpy(name.data(), text.data(), length);
   nameLength = static_cast<uint8_t>(length);
 }
 
