@@ -75,7 +75,8 @@ TEST_F(PauseTest, OpensWithExactly10240BytesFree) {
 using PauseDeathTest = PauseTest;
 
 TEST_F(PauseDeathTest, OneByteLessEndsTheGame) {
-  void* hog = PlainAlloc(static_cast<uint32_t>(platform::MemoryFree() - 10239));
+  const auto hogSize = static_cast<uint32_t>(platform::MemoryFree() - 10239);
+  void* hog = PlainAlloc(hogSize);
   ASSERT_NE(hog, nullptr);
   platform::QueueScript("key a\nwait 100\nkey b\n");
   EXPECT_EXIT(
@@ -85,6 +86,7 @@ TEST_F(PauseDeathTest, OneByteLessEndsTheGame) {
         std::exit(1);
       },
       ::testing::ExitedWithCode(0), "");
+  ReleaseBlock(hog, hogSize);
 }
 
 TEST_F(PauseDeathTest, AltXLeadsToTheExitSequence) {
