@@ -1,11 +1,207 @@
-// Interim: the Combat mission arrives with its own issue; until then it ends
-// at once as abandoned, so a campaign ends cleanly.
 #include "combat/combat_mission.h"
 
-#include "input/clock.h"
-#include "shell/game_state.h"
+#include <cstring>
 
-void CombatMission(uint8_t) {
-  PlayState = 2;
-  if (DemoRunning) IdleTimeout = 0;  // as if the watching player pressed a key
+#include "combat/combat_rules.h"
+#include "combat/combat_state.h"
+#include "combat/posts.h"
+#include "combat/sight.h"
+#include "combat/status_line.h"
+#include "combat/troops.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/pause.h"
+#include "missions/mission_table.h"
+#include "platform/platform.h"
+#include "resources/pictures.h"
+#include "scoring/results.h"
+#include "shell/game_state.h"
+#include "shell/memory.h"
+#include "shell/settings.h"
+#include "sound/sound.h"
+#include "video/display.h"
+#include "video/drawing.h"
+#include "video/text.h"
+
+CombatState Battle;
+
+namespace {
+
+constexpr uint8_t kPlaying = 1, kQuit = 2;
+constexpr uint8_t kCombatSong = 2;
+constexpr uint8_t kFadeSteps = 15, kFadeDelayMs = 10;
+constexpr char kDataFile[] = "VTX4.DAT";
+constexpr uint32_t kBandStart = combat::kTroopBandFirstRow * platform::kScreenWidth;
+constexpr uint32_t kBandBytes = (combat::kTroopBandLastRow - combat::kTroopBandFirstRow + 1) * platform::kScreenWidth;
+static_assert(kBandBytes == 19200);
+
+// Bloodless mode turns the two blood colours of the battlefields to earth.
+struct PaletteEntry {
+  uint8_t index, red, green, blue;
+};
+constexpr PaletteEntry kBloodlessColours[2] = {{73, 4, 10, 2}, {74, 6, 8, 0}};
+
+uint8_t LayoutOf(const MissionRecord& record) { return static_cast<uint8_t>(record.params[combatBackdrop] - 8); }
+
+// Only the six Combat missions reach here; anything else is a caller's fault
+// that would index past the layout and weapon tables.
+void CheckMission(uint8_t mission) {
+  if (mission < 1 || mission > kMissionCount) FatalError("No such mission!");
+  const MissionRecord& r = Mission(mission);
+  const uint8_t layout = LayoutOf(r);
+  if (r.kind != Combat || (layout != 1 && layout != 3) || r.params[weapon] >= combat::kWeapons.size()) {
+    FatalError("Not a Combat mission!");
+  }
+}
+
+void ReadBlock(platform::FileHandle file, uint8_t* block, uint32_t length) { platform::CheckedRead(file, block, length); }
+
+void LoadSprites() {
+  CheckedAlloc(Battle.props, combat::kPropsBlock.length);
+  for (int lane = 0; lane < combat::kLaneCount; ++lane) {
+    CheckedAlloc(Battle.sheets[lane], static_cast<uint16_t>(combat::kSoldierSheetBlocks[lane].length));
+  }
+  const combat::FileBlock postBlock = combat::kPostSheetBlocks[Battle.layout - 1];
+  Battle.postSheetSize = postBlock.length;
+  CheckedAlloc(Battle.postSheet, static_cast<uint16_t>(postBlock.length));
+  CheckedAlloc(Battle.weaponIcons, combat::kWeaponIconAllocation);
+
+  const platform::FileHandle file = platform::CheckedOpen(kDataFile, platform::FileAccess::ReadOnly);
+  ReadBlock(file, Battle.props, combat::kPropsBlock.length);
+  for (int lane = 0; lane < combat::kLaneCount; ++lane) {
+    ReadBlock(file, Battle.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
+  }
+  platform::CheckedSeek(file, postBlock.offset);
+  ReadBlock(file, Battle.postSheet, postBlock.length);
+  Battle.frames = Battle.layout == 3 ? combat::kLayout3Frames : combat::kLayout1Frames;
+  platform::CheckedSeek(file, combat::kWeaponIconBlock.offset);
+  ReadBlock(file, Battle.weaponIcons, combat::kWeaponIconBlock.length);
+  platform::CheckedClose(file);
+}
+
+void CopyBand(uint8_t* to, const uint8_t* from) {
+  if (to != nullptr && from != nullptr) std::memcpy(to + kBandStart, from + kBandStart, kBandBytes);
+}
+
+void FinishMission(uint8_t mission) {
+  const int32_t points = CombatPoints(Battle.menAcross);
+  MissionPerformance = CombatPerformance(Battle.menAcross, Battle.troopSize);
+  const int32_t bonus = CombatBonus(MissionPerformance, mission);
+  MissionTallies[0] = Battle.menAcross;
+  MissionTallies[1] = Battle.troopSize;
+  MissionTallies[2] = Battle.targetsHit;
+  ResultsScreen(points, bonus, Combat, MissionTallies, mission);
+}
+
+}  // namespace
+
+void SetUpCombat(uint8_t mission) {
+  CheckMission(mission);
+  const MissionRecord& r = Mission(mission);
+  Battle.layout = LayoutOf(r);
+  BlackPalette();
+
+  CheckedAlloc(PictureImage, kPictureImageSize);
+  PicturePixels = PictureImage + kImageHeaderSize;
+  LoadBackgroundPicture(r.params[combatBackdrop], PictureImage);
+  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
+  BufferPixels = ScreenBuffer;
+  CopyPictureToBuffer();
+  ShowScreenBuffer();
+  if (DemoRunning) DrawText(160, 5, "Keep your men from getting sniped!", ScreenTarget(), true);
+
+  LoadSprites();
+  FreeLanes();
+  MouseSetRange(0, 0, 313, 112);
+  Battle.drawnX = 158;
+  Battle.drawnY = 80;
+
+  Battle.loopCount = 0;
+  PlayState = kPlaying;
+  Battle.troopsDone = Battle.menAcross = Battle.troopsSent = Battle.targetsHit = 0;
+  Battle.enemiesShowing = Battle.burstLeft = 0;
+  // A button still held from the screen before fires nothing.
+  Battle.triggerArmed = false;
+
+  const EnemyControls controls = EnemyControlsFor(r, Difficulty);
+  Battle.maxShowing = controls.maxShowing;
+  Battle.snipeOdds = controls.snipeOdds;
+  Battle.troopSize = r.params[troopSize];
+  Battle.nearPropShown = r.params[nearPropShown];
+  Battle.nearPropX = r.params[nearPropX];
+  Battle.farPropKind = r.params[farPropKind];
+  Battle.farPropX = r.params[farPropX];
+  Battle.weapon = r.params[weapon];
+  Battle.burstLength = combat::kWeapons[Battle.weapon].burstLength;
+
+  SetUpPosts();
+  DrawStatusLine();
+  if (DemoRunning) IdleStart();
+}
+
+void CombatFrame() {
+  CopyBand(BufferPixels, PicturePixels);
+  PollSight();
+  DrawLanes();
+  while (Battle.tenths == Battle.lastTenths) {
+    PollSight();
+    Battle.twentieths = ClockTwentieths();
+    Battle.tenths = ClockTenths();
+  }
+  Battle.lastTenths = Battle.tenths;
+  ++Battle.loopCount;
+
+  PollSight();
+  CopyBand(platform::GraphicsMemory(), BufferPixels);
+  PollSight();
+  UpdatePosts();
+  if (DemoRunning) {
+    IdleTick();
+    if (IdleTimeout) {
+      PlayState = kQuit;
+    } else if (KeyPressed()) {
+      // The key stays for the pause poll; a cleared IdleTimeout tells the
+      // attract sequence to stop after this demonstration.
+      PlayState = kQuit;
+      IdleTimeout = 0;
+    }
+  }
+  UpdateTroops();
+}
+
+void TearDownCombat() {
+  Release(Battle.weaponIcons, combat::kWeaponIconAllocation);
+  Release(Battle.postSheet, Battle.postSheetSize);
+  for (int lane = combat::kLaneCount - 1; lane >= 0; --lane) {
+    Release(Battle.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
+  }
+  Release(Battle.props, combat::kPropsBlock.length);
+  Release(ScreenBuffer, kScreenBufferSize);
+  BufferPixels = nullptr;
+  Release(PictureImage, kPictureImageSize);
+  PicturePixels = nullptr;
+}
+
+void CombatMission(uint8_t mission) {
+  if (!DemoRunning) {
+    LoadSong(kCombatSong);
+    StartMusic();
+  }
+  SetUpCombat(mission);
+  if (Bloodless) {
+    for (const PaletteEntry& e : kBloodlessColours) {
+      PicturePalette[3 * e.index] = e.red;
+      PicturePalette[3 * e.index + 1] = e.green;
+      PicturePalette[3 * e.index + 2] = e.blue;
+    }
+  }
+  FadeIn(PicturePalette, kFadeSteps, kFadeDelayMs);
+  do {
+    CombatFrame();
+    PausePoll();
+  } while (PlayState == kPlaying);
+  TearDownCombat();
+  if (PlayState != kQuit && !DemoRunning) FinishMission(mission);
+  FadeOut(PicturePalette, kFadeSteps, kFadeDelayMs);
 }

@@ -1,0 +1,83 @@
+#include "combat/sight.h"
+
+#include <algorithm>
+
+#include "combat/combat_state.h"
+#include "combat/posts.h"
+#include "input/mouse.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+#include "video/display.h"
+
+namespace {
+
+constexpr uint8_t kSightColour = 15;
+// A cross 7 wide and 5 high with an open centre, from the mouse position.
+struct Offset {
+  int16_t dx, dy;
+};
+constexpr Offset kSightPixels[6] = {{3, 0}, {0, 2}, {1, 2}, {5, 2}, {6, 2}, {3, 4}};
+
+uint32_t PixelIndex(int16_t x, int16_t y, bool& inside) {
+  inside = x >= 0 && x < platform::kScreenWidth && y >= 0 && y < platform::kScreenHeight;
+  return inside ? static_cast<uint32_t>(y) * platform::kScreenWidth + static_cast<uint32_t>(x) : 0;
+}
+
+// The battlefield under the old sight comes back from the picture, not the
+// buffer: the buffer only holds the troop band up to date.
+void EraseSight(int16_t x, int16_t y) {
+  const DrawTarget screen = ScreenTarget();
+  const DrawTarget picture = PictureTarget();
+  for (const Offset& o : kSightPixels) {
+    bool inside;
+    const uint32_t i = PixelIndex(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), inside);
+    if (inside && i < screen.size && i < picture.size) screen.pixels[i] = picture.pixels[i];
+  }
+}
+
+void DrawSight(int16_t x, int16_t y) {
+  const DrawTarget screen = ScreenTarget();
+  for (const Offset& o : kSightPixels) {
+    bool inside;
+    const uint32_t i = PixelIndex(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), inside);
+    if (inside && i < screen.size) screen.pixels[i] = kSightColour;
+  }
+}
+
+// One shot of the burst at the sight's place.
+void FireShot() {
+  const uint8_t weapon = std::min<uint8_t>(Battle.weapon, combat::kWeapons.size() - 1);
+  PlayEffect(combat::kWeapons[weapon].shotEffect);
+  if (Battle.burstLeft > 0) --Battle.burstLeft;
+  // The button must be released before the next burst.
+  if (Battle.burstLeft == 0) Battle.triggerArmed = false;
+  ShotHitsPosts(Battle.sightX, Battle.sightY);
+}
+
+}  // namespace
+
+void RunTrigger(uint16_t buttons) {
+  if (Battle.burstLeft > 0 && Battle.twentieths != Battle.lastTwentieths) {
+    FireShot();
+  } else if (buttons == 0) {
+    Battle.triggerArmed = true;
+  } else if (buttons == kLeftButton && Battle.triggerArmed) {
+    Battle.burstLeft = Battle.burstLength;
+    FireShot();
+  }
+}
+
+void PollSight() {
+  int16_t x = 0, y = 0;
+  const uint16_t buttons = MouseStatus(x, y);
+  Battle.sightX = x;
+  Battle.sightY = y;
+  RunTrigger(buttons);
+  if (x != Battle.drawnX || y != Battle.drawnY) {
+    EraseSight(Battle.drawnX, Battle.drawnY);
+    Battle.drawnX = x;
+    Battle.drawnY = y;
+  }
+  DrawSight(x, y);
+  Battle.lastTwentieths = Battle.twentieths;
+}

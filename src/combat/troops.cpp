@@ -1,0 +1,136 @@
+#include "combat/troops.h"
+
+#include "combat/combat_state.h"
+#include "combat/status_line.h"
+#include "input/random.h"
+#include "shell/game_state.h"
+#include "video/drawing.h"
+
+namespace {
+
+constexpr uint8_t kMissionOver = 3;
+constexpr int16_t kRightEdge = 319;
+constexpr uint16_t kDeadFrame = combat::kSoldierFrames;  // 24: past the last death frame
+
+// The sprite of a lane's frame, bounded by the end of its sheet.
+RunSprite SoldierSprite(int lane, uint16_t frame) {
+  const uint8_t* sheet = Battle.sheets[lane];
+  const uint32_t sheetSize = combat::kSoldierSheetBlocks[lane].length;
+  if (sheet == nullptr || frame >= combat::kSoldierFrames) return {};
+  const uint16_t offset = combat::kSoldierOffsets[lane][frame];
+  return {sheet + offset, sheetSize - offset};
+}
+
+RunSprite PropSprite(uint16_t offset) {
+  if (Battle.props == nullptr || offset >= combat::kPropsBlock.length) return {};
+  return {Battle.props + offset, combat::kPropsBlock.length - offset};
+}
+
+void DrawMan(int lane) {
+  const LaneState& l = Battle.lanes[lane];
+  if (l.frame >= kLaneFree) return;
+  const RunSprite sprite = SoldierSprite(lane, l.frame);
+  if (sprite.data != nullptr) DrawSpriteClipped(l.x, combat::kLaneY[lane], sprite, BufferTarget());
+}
+
+int8_t Step(int lane, uint16_t frame) {
+  return frame < combat::kSoldierFrames ? combat::kSoldierSteps[lane][frame] : 0;
+}
+
+// The man has died: his last frame stays on the field in the picture, from
+// which the troop band is restored every frame.
+void LeaveBody(int lane) {
+  LaneState& l = Battle.lanes[lane];
+  ++Battle.troopsDone;
+  const RunSprite body = SoldierSprite(lane, combat::kBodyFrame);
+  if (body.data != nullptr) DrawSpriteClipped(l.x, combat::kBodyY, body, PictureTarget());
+  l.frame = kLaneFree;
+  l.x = combat::kLaneEntryX;
+}
+
+// The next frame after a step: the running cycle, the poses and their holds.
+void NextFrame(int lane) {
+  LaneState& l = Battle.lanes[lane];
+  ++l.frame;
+  switch (l.frame) {
+    case combat::kRunLast + 1:
+      l.frame = combat::kRunFirst;
+      break;
+    case combat::kPoseALast + 1:
+    case combat::kPoseBLast + 1:
+      l.frame = 6;
+      break;
+    case 6: {
+      const uint8_t r = RandomByte(1, 6);
+      if (r == 1) l.frame = combat::kPoseAFirst;
+      if (r == 2) l.frame = combat::kPoseBFirst;
+      break;
+    }
+    case combat::kPoseALast:
+      if (RandomByte(1, 10) != 1) {
+        l.frame = combat::kPoseAHold;
+        l.x = static_cast<int16_t>(l.x - Step(lane, combat::kPoseAHold));
+      }
+      break;
+    case combat::kPoseBLast:
+      if (RandomByte(1, 10) != 1) {
+        l.frame = combat::kPoseBHold;
+        l.x = static_cast<int16_t>(l.x - Step(lane, combat::kPoseBHold));
+      }
+      break;
+    case kDeadFrame:
+      LeaveBody(lane);
+      break;
+    default:
+      break;
+  }
+}
+
+void MoveLane(int lane) {
+  LaneState& l = Battle.lanes[lane];
+  if (l.frame < kLaneFree) {
+    l.x = static_cast<int16_t>(l.x + Step(lane, l.frame));
+    if (l.x > kRightEdge) {
+      // Across, even while dying: he counts once and leaves no body.
+      l.frame = kLaneFree;
+      ++Battle.troopsDone;
+      ++Battle.menAcross;
+      ShowMenAcross();
+      return;
+    }
+    NextFrame(lane);
+  } else if (Battle.troopsSent < Battle.troopSize) {
+    l.frame = combat::kRunFirst;
+    l.x = combat::kLaneEntryX;
+    ++Battle.troopsSent;
+  }
+}
+
+}  // namespace
+
+void FreeLanes() {
+  for (LaneState& l : Battle.lanes) l = LaneState{};
+}
+
+void DrawLanes() {
+  DrawMan(combat::kFarLane);
+  for (const combat::FarProp& prop : combat::kFarProps) {
+    if (prop.kind != Battle.farPropKind) continue;
+    const RunSprite sprite = PropSprite(prop.offset);
+    if (sprite.data != nullptr) DrawSprite(Battle.farPropX, prop.y, sprite, BufferTarget(), false);
+  }
+  DrawMan(combat::kMiddleLane);
+  if (Battle.nearPropShown == 1) {
+    const RunSprite sprite = PropSprite(combat::kNearPropOffset);
+    if (sprite.data != nullptr) DrawSprite(Battle.nearPropX, combat::kNearPropY, sprite, BufferTarget(), false);
+  }
+  DrawMan(combat::kNearLane);
+}
+
+void UpdateTroops() {
+  // The men step only in frames that start on an even tenth.
+  if (Battle.lastTenths % 2 == 0) {
+    for (int lane = 0; lane < combat::kLaneCount; ++lane) MoveLane(lane);
+  }
+  if (Battle.troopsDone >= Battle.troopSize) PlayState = kMissionOver;
+}

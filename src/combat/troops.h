@@ -1,0 +1,9 @@
+// The squad: three lanes of running men at the foot of the battlefield.
+#pragma once
+
+// All three lanes free, each man's place off the left edge.
+void FreeLanes();
+// The men and the two props into the mission's buffer, back to front.
+void DrawLanes();
+// One frame of the men: steps, poses, deaths, crossings, new men, the end.
+void UpdateTroops();

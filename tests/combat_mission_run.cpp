@@ -1,0 +1,99 @@
+// Whole Combat missions on a headless PC: the ways one ends without results
+// (demonstration and pause box), and a mission played to its results.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/combat_mission.h"
+#include "combat/combat_rules.h"
+#include "combat/combat_state.h"
+#include "input/keyboard.h"
+#include "input/random.h"
+#include "scoring/results.h"
+#include "screens_fixture.h"
+
+namespace {
+
+class CombatMissionTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    RandomSeed = 20260101;
+    DemoRunning = 0;
+    Bloodless = 0;
+    MissionPerformance = 77;
+    CampaignScore = 1000;
+  }
+  void TearDown() override {
+    DemoRunning = 0;
+    Bloodless = 0;
+    ScreensTest::TearDown();
+  }
+};
+
+TEST_F(CombatMissionTest, EndsWithoutResultsOnAKeyTheIdleLimitOrEscInThePauseBox) {
+  struct Case {
+    const char* what;
+    bool demo;
+    uint8_t idleLimit;
+    std::string script;
+    uint8_t idleTimeoutAfter;
+    int64_t endsBeforeMs;
+  };
+  const Case cases[] = {
+      // The demonstration leaves the key to the pause box, which then takes
+      // one more; the attract sequence stops on the cleared IdleTimeout.
+      {"demonstration, a key", true, 12, "wait 3000\nkey a\nwait 1000\nkey Enter\n", 0, 5000},
+      {"demonstration, idle limit", true, 2, "", 1, 5000},
+      {"Esc in the pause box", false, 0, "wait 3000\nkey Esc\nwait 1000\nkey Esc\n", 0, 6000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int64_t start = platform::VirtualMs();
+    const int32_t freeBefore = platform::MemoryFree();
+    DemoRunning = c.demo ? 1 : 0;
+    IdleTimeout = c.demo ? 1 : 0;
+    IdleLimit = c.idleLimit;
+    Bloodless = 1;
+    platform::QueueScript(c.script);
+    CombatMission(c.demo ? 4 : 1);
+    EXPECT_EQ(PlayState, 2);
+    EXPECT_EQ(IdleTimeout, c.idleTimeoutAfter);
+    EXPECT_FALSE(KeyPressed()) << "the pause box took both keys";
+    EXPECT_LT(platform::VirtualMs() - start, c.endsBeforeMs);
+    EXPECT_EQ(MissionPerformance, 77);
+    EXPECT_EQ(CampaignScore, 1000);
+    EXPECT_EQ(platform::MemoryFree(), freeBefore) << "every block released";
+    MissionPerformance = 77;
+    // The bloodless earth colours.
+    EXPECT_EQ(PicturePalette[3 * 73], 4);
+    EXPECT_EQ(PicturePalette[3 * 73 + 1], 10);
+    EXPECT_EQ(PicturePalette[3 * 74 + 1], 8);
+  }
+}
+
+TEST_F(CombatMissionTest, AMissionPlayedToTheEndHandsItsResultToTheResultsScreen) {
+  // A player who clicks now and then at the upper windows of layout 3 and
+  // through the results screen.
+  std::string script;
+  for (int i = 0; i < 200; ++i) script += "wait 1500\nclick left " + std::to_string(180 + 50 * (i % 3)) + " 22\n";
+  platform::QueueScript(script);
+  CampaignScore = 0;
+  MissionTallies = {};
+  const int32_t freeBefore = platform::MemoryFree();
+  CombatMission(1);
+
+  EXPECT_EQ(PlayState, 3);
+  EXPECT_EQ(Battle.troopsSent, 16);
+  EXPECT_EQ(Battle.troopsDone, 16);
+  EXPECT_EQ(MissionTallies[0], Battle.menAcross);
+  EXPECT_EQ(MissionTallies[1], 16);
+  EXPECT_EQ(MissionTallies[2], Battle.targetsHit);
+  EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
+  EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + CombatBonus(MissionPerformance, 1));
+  EXPECT_EQ(platform::MemoryFree(), freeBefore);
+  // Men need 7 to 11 seconds each, three at a time.
+  EXPECT_GT(platform::VirtualMs(), 40000);
+}
+
+}  // namespace
