@@ -20,6 +20,7 @@ std::string TurnPages(int count) {
 }
 
 struct InputCase {
+  const char* name;
   const char* input;
   bool leaves;
 };
@@ -41,12 +42,13 @@ TEST_P(InstructionsInput, TurnsThePageOrLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Instructions, InstructionsInput,
-    ::testing::Values(InputCase{"key Esc", true}, InputCase{"click right", true},
-                      InputCase{"press left\npress right\nwait 100\nrelease right\nrelease left", true},
-                      InputCase{"click middle", true}, InputCase{"click left", false},
-                      InputCase{"key Space", false},
+    ::testing::Values(InputCase{"Esc", "key Esc", true}, InputCase{"RightButton", "click right", true},
+                      InputCase{"BothButtons", "press left\npress right\nwait 100\nrelease right\nrelease left", true},
+                      InputCase{"MiddleButton", "click middle", true}, InputCase{"LeftButton", "click left", false},
+                      InputCase{"Space", "key Space", false},
                       // an extended key turns the page; its scan code is flushed
-                      InputCase{"key Up", false}));
+                      InputCase{"ExtendedKey", "key Up", false}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 class InstructionsLeave : public FameScreenTest, public ::testing::WithParamInterface<int> {};
 
