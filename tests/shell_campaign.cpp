@@ -58,6 +58,7 @@ TEST_F(CampaignTest, NewGameStartsFromNothing) {
   Campaign(1);
   EXPECT_EQ(CampaignScore, 0);
   EXPECT_EQ(FullCampaign, 1);
+  EXPECT_EQ(PlayState, 2);
 }
 
 TEST_F(CampaignTest, LoadedGameResumesAfterTheSavedMissionWithItsScore) {
@@ -72,6 +73,7 @@ TEST_F(CampaignTest, LoadedGameResumesAfterTheSavedMissionWithItsScore) {
 }
 
 TEST_F(CampaignTest, LoadingWithoutASaveFileStartsANewCampaign) {
+  fs::remove(folder_ / "VTX.SAV");
   LoadGame();
   EXPECT_EQ(StartMission, 1);
   EXPECT_EQ(CampaignScore, 0);
