@@ -1,0 +1,58 @@
+// A headless PC in the game folder with what a Scud mission needs resident:
+// the font, the pointer, the music buffer (from the screens' fixture) and
+// the two VTXI sheets.
+#pragma once
+
+#include "resources/data_layout.h"
+#include "screens_fixture.h"
+#include "scud/scud_state.h"
+#include "shell/startup.h"
+
+class ScudMissionTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    const platform::FileHandle file = platform::CheckedOpen("VTXI.DAT", platform::FileAccess::ReadOnly);
+    CheckedAlloc(SettlementSheet, vtxi::kSettlementBankSize);
+    CheckedAlloc(ScenerySheet, vtxi::kSceneryBankSize);
+    platform::CheckedRead(file, SettlementSheet, vtxi::kSettlementBankSize);
+    platform::CheckedRead(file, ScenerySheet, vtxi::kSceneryBankSize);
+    platform::CheckedClose(file);
+    DemoRunning = 0;
+    PracticeMode = 0;
+    CampaignScore = 0;
+    MissionPerformance = 100;
+  }
+
+  void TearDown() override {
+    ReleaseScene();
+    Release(ScenerySheet, vtxi::kSceneryBankSize);
+    Release(SettlementSheet, vtxi::kSettlementBankSize);
+    DemoRunning = 0;
+    ScreensTest::TearDown();
+  }
+
+  // A plain scene for unit cases: a picture of colour 0 and its buffer copy.
+  void MakeScene() {
+    CheckedAlloc(PictureImage, kPictureImageSize);
+    PicturePixels = PictureImage + 4;
+    std::fill(PictureImage, PictureImage + kPictureImageSize, uint8_t{0});
+    CheckedAlloc(ScreenBuffer, kScreenBufferSize);
+    BufferPixels = ScreenBuffer;
+    CopyPictureToBuffer();
+  }
+  void ReleaseScene() {
+    if (ScreenBuffer != nullptr) Release(ScreenBuffer, kScreenBufferSize);
+    if (PictureImage != nullptr) Release(PictureImage, kPictureImageSize);
+    BufferPixels = nullptr;
+    PicturePixels = nullptr;
+  }
+
+  // A state with the slots of a mission at a difficulty, everything free.
+  static ScudState StateFor(uint8_t mission, uint8_t difficulty) {
+    ScudState s;
+    DeriveScudValues(s, mission, difficulty);
+    ClearScudActors(s);
+    return s;
+  }
+};
