@@ -18,7 +18,7 @@ class CombatMissionTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    RandomSeed = 20260101;
+    RandomSeed = 1;  // the same battle every run
     DemoRunning = 0;
     Bloodless = 0;
     MissionPerformance = 77;
@@ -73,27 +73,47 @@ TEST_F(CombatMissionTest, EndsWithoutResultsOnAKeyTheIdleLimitOrEscInThePauseBox
 }
 
 TEST_F(CombatMissionTest, AMissionPlayedToTheEndHandsItsResultToTheResultsScreen) {
-  // A player who clicks now and then at the upper windows of layout 3 and
-  // through the results screen.
-  std::string script;
-  for (int i = 0; i < 200; ++i) script += "wait 1500\nclick left " + std::to_string(180 + 50 * (i % 3)) + " 22\n";
-  platform::QueueScript(script);
-  CampaignScore = 0;
-  MissionTallies = {};
-  const int32_t freeBefore = platform::MemoryFree();
-  CombatMission(1);
+  struct Case {
+    const char* what;
+    bool shoots;
+    uint8_t difficulty;
+    bool campaignGoesOn;  // at least half the squad across, in this seed's battle
+  };
+  for (const Case c : {Case{"a player who shoots at the windows", true, 1, true},
+                       Case{"an idle player on the hardest level", false, 3, false}}) {
+    SCOPED_TRACE(c.what);
+    Difficulty = c.difficulty;
+    // Clicks now and then (at the upper windows of layout 3, or on nothing
+    // with the right button) that also take the results screen on.
+    std::string script;
+    for (int i = 0; i < 200; ++i) {
+      script += c.shoots ? "wait 1500\nclick left " + std::to_string(180 + 50 * (i % 3)) + " 22\n"
+                         : "wait 1500\nclick right 10 10\n";
+    }
+    platform::QueueScript(script);
+    CampaignScore = 0;
+    MissionTallies = {};
+    const int64_t start = platform::VirtualMs();
+    const int32_t freeBefore = platform::MemoryFree();
+    CombatMission(1);
 
-  EXPECT_EQ(PlayState, 3);
-  EXPECT_EQ(Battle.troopsSent, 16);
-  EXPECT_EQ(Battle.troopsDone, 16);
-  EXPECT_EQ(MissionTallies[0], Battle.menAcross);
-  EXPECT_EQ(MissionTallies[1], 16);
-  EXPECT_EQ(MissionTallies[2], Battle.targetsHit);
-  EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
-  EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + CombatBonus(MissionPerformance, 1));
-  EXPECT_EQ(platform::MemoryFree(), freeBefore);
-  // Men need 7 to 11 seconds each, three at a time.
-  EXPECT_GT(platform::VirtualMs(), 40000);
+    EXPECT_EQ(PlayState, 3);
+    EXPECT_EQ(Battle.troopsSent, 16);
+    EXPECT_EQ(Battle.troopsDone, 16);
+    EXPECT_EQ(MissionTallies[0], Battle.menAcross);
+    EXPECT_EQ(MissionTallies[1], 16);
+    EXPECT_EQ(MissionTallies[2], Battle.targetsHit);
+    EXPECT_EQ(Battle.targetsHit > 0, c.shoots);
+    EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
+    EXPECT_EQ(MissionPerformance >= 50, c.campaignGoesOn) << +Battle.menAcross << " of 16 across";
+    EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + CombatBonus(MissionPerformance, 1));
+    EXPECT_EQ(platform::MemoryFree(), freeBefore);
+    // Men need 7 to 11 seconds each, three at a time.
+    EXPECT_GT(platform::VirtualMs() - start, 40000);
+    // A fresh PC for the next player: these clicks are still queued.
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
