@@ -287,6 +287,26 @@ TEST_F(ScudMissionTest, NothingEntersOnceTheWaveIsFinished) {
   EXPECT_EQ(s.jet.state, 1);
 }
 
+TEST_F(ScudMissionTest, WaveEndsOnlyOnceTheSkyIsClear) {
+  MakeScene();
+  ScudState s = StateFor(6, 0);
+  s.jetChance = 0;
+  s.waveFinished = true;
+  s.scudsLaunched = s.scudsFinished = s.waveSize;
+  s.chopper = ChopperRecord{1, 2, 316, 60, true, 100};
+  s.patriots[0] = MissileSlot{1, 2, 5, 24, 156, 200, 60, 0};
+  PlayState = 1;
+  int ticks = 0;
+  while (PlayState == 1 && ticks < 100) {
+    ScudTick(s);
+    ++ticks;
+  }
+  EXPECT_EQ(PlayState, 3);
+  EXPECT_EQ(ticks, 5) << "the chopper flies on past x 324 first";
+  EXPECT_EQ(s.choppersEntered, 0);
+  EXPECT_NE(s.patriots[0].state, 0) << "a Patriot in the air does not hold the end back";
+}
+
 TEST_F(ScudMissionTest, ScudPictureFollowsItsSteepness) {
   struct Case {
     int16_t dx, dy;

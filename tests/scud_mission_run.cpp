@@ -51,6 +51,21 @@ TEST_F(ScudMissionTest, PlayedMissionRunsToItsResults) {
   EXPECT_EQ(IdleTimeout, 0);
 }
 
+TEST_F(ScudMissionTest, QuitFromThePauseBoxShowsNoResults) {
+  CampaignScore = 700;
+  MissionTallies = {};
+  platform::QueueScript("wait 1000\nkey Esc\nwait 300\nkey Esc\n");
+
+  ScudMission(3);
+
+  EXPECT_EQ(PlayState, 2);
+  EXPECT_EQ(CampaignScore, 700);
+  EXPECT_EQ(MissionTallies[1], 0);
+  EXPECT_EQ(MissionPerformance, 100);
+  const std::vector<uint8_t> title = SongBytes(1);
+  EXPECT_TRUE(std::equal(title.begin(), title.end(), MusicBuffer)) << "the title song is back after a quit too";
+}
+
 TEST_F(ScudMissionTest, DemonstrationRunsOutOfTimeWithoutResultsOrMusic) {
   DemoRunning = 1;
   IdleTimeout = 1;
