@@ -24,6 +24,8 @@ struct InputCase {
   const char* input;
   bool leaves;
 };
+// Test names and listings show the case's name, not its bytes.
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
 
 class InstructionsInput : public FameScreenTest, public ::testing::WithParamInterface<InputCase> {};
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -27,11 +28,16 @@
 #include "video/display.h"
 #include "video/text.h"
 
+// A name of this test process's own: CTest runs test processes side by side.
+inline std::string ProcessTempName(const std::string& name) {
+  return "vantorix_screens_" + name + "_" + std::to_string(getpid());
+}
+
 // A fresh game folder of its own: the nine data files linked from the build's,
 // a saved-settings file (so no installation runs) and, if asked, ORDER.FRM.
 inline std::filesystem::path MakeGameFolder(const std::string& name, bool withOrderForm = true) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("vantorix_screens_" + name);
+  const fs::path folder = fs::temp_directory_path() / ProcessTempName(name);
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const DataFileEntry& f : DataFiles) {
@@ -124,7 +130,7 @@ class ScreensTest : public ::testing::Test {
   // A file for a script's dump, and what it held: the mode byte, the screen
   // and the 768 DAC bytes.
   static std::string DumpPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("vantorix_screens_" + name + ".dump")).string();
+    return (std::filesystem::temp_directory_path() / (ProcessTempName(name) + ".dump")).string();
   }
   struct Dump {
     std::vector<uint8_t> screen;

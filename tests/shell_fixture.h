@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -20,7 +21,7 @@ struct GameRun {
 // A folder holding the nine data files (copied, so a test may damage them).
 inline std::filesystem::path MakeShellFolder(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("vantorix_shell_" + name);
+  const fs::path folder = fs::temp_directory_path() / ("vantorix_shell_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const DataFileEntry& f : DataFiles) fs::copy_file(fs::path(VANTORIX_GAME_DIR) / f.name, folder / f.name);
