@@ -100,20 +100,35 @@ TEST_F(ResultsTest, CountUpReachesTheExactScoreOneTickPerStep) {
   }
 }
 
-TEST_F(ResultsTest, AKeyHurriesTheCountButIsNotTheAnswer) {
-  // The "y" that hurries the count must not save; the later click declines.
-  platform::QueueScript("wait 2000\nkey y\nwait 3000\nclick left\n");
-  const int64_t start = platform::VirtualMs();
-  ResultsScreen(10000, 2500, 4, Tallies{16, 16, 5, 0, 0, 0}, 3);
-  EXPECT_EQ(CampaignScore, 12500);
-  const std::vector<int64_t> ticks = TickTimes();
-  ASSERT_EQ(ticks.size(), 40u + 7u + 8u);
-  // Steps of 150 ms until the key at 2 seconds, the rest at once.
-  EXPECT_GE(ticks[5] - start, 80 + 1000 + 6 * 150);
-  EXPECT_LE(ticks.back() - start, 2000 + 150 + 60);
-  EXPECT_FALSE(Saved());
-  EXPECT_GE(platform::VirtualMs() - start, 5000);
-  EXPECT_FALSE(KeyPressed());
+TEST_F(ResultsTest, AClickOrKeyHurriesTheCountButIsNotTheAnswer) {
+  struct Case {
+    const char* name;
+    const char* script;
+    bool saved;
+  };
+  const Case cases[] = {
+      // The "y" that hurries the count must not save; the later click declines.
+      {"key y, then a click", "wait 2000\nkey y\nwait 3000\nclick left\n", false},
+      // A click shorter than one step's pause still hurries; the later "y" saves.
+      {"click, then key y", "wait 2000\nclick left\nwait 3000\nkey y\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    platform::QueueScript(c.script);
+    const int64_t start = platform::VirtualMs();
+    ResultsScreen(10000, 2500, 4, Tallies{16, 16, 5, 0, 0, 0}, 3);
+    EXPECT_EQ(CampaignScore, 12500);
+    const std::vector<int64_t> ticks = TickTimes();
+    ASSERT_EQ(ticks.size(), 40u + 7u + 8u);
+    // Steps of 150 ms until the input at 2 seconds, the rest at once.
+    EXPECT_GE(ticks[5] - start, 80 + 1000 + 6 * 150);
+    EXPECT_LE(ticks.back() - start, 2000 + 150 + 60);
+    EXPECT_EQ(Saved(), c.saved);
+    EXPECT_GE(platform::VirtualMs() - start, 5000);
+    EXPECT_FALSE(KeyPressed());
+    TearDown();
+  }
 }
 
 TEST_F(ResultsTest, SaveOfferedOnlyAfterASuccessfulCampaignMissionUpToFifteen) {
