@@ -30,7 +30,7 @@ gallery: build
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	bench/idle_cpu.sh build/game/vantorix
+	bench/idle_cpu.sh build-bench/game/vantorix
 
 clean:
 	rm -rf build build-debug build-sanitize build-bench

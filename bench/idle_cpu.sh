@@ -20,9 +20,11 @@ if [[ ! -x "$binary" ]]; then
   cmake --build "$root/build" --target vantorix -j2 >/dev/null
 fi
 
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-  echo "installing xvfb and xauth" >&2
-  apt-get update -qq >/dev/null && apt-get install -y -qq xvfb xauth >/dev/null
+if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null || [[ ! -x /usr/bin/time ]]; then
+  echo "installing xvfb, xauth and time" >&2
+  sudo=""
+  [[ "$(id -u)" -eq 0 ]] || sudo="sudo"
+  $sudo apt-get update -qq >/dev/null && $sudo apt-get install -y -qq xvfb xauth time >/dev/null
 fi
 
 log="$(mktemp)"
