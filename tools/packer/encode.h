@@ -24,6 +24,9 @@ size_t MinimalPcxSize(const art::Picture& picture);
 Bytes EncodeRunSprite(const art::Sprite& sprite, size_t slotSize, std::string_view asset,
                       uint8_t secondHeaderByte = 0);
 size_t MinimalRunSpriteSize(const art::Sprite& sprite);
+// The same count without checking the sprite, for recipes that try shapes
+// against a slot while they draw.
+size_t RunListSize(const art::Sprite& sprite);
 
 // An image block (width - 1, height - 1, rows) padded with zeros to stride bytes.
 Bytes EncodeImageBlock(const art::Image& image, size_t stride, std::string_view asset);

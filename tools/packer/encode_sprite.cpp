@@ -202,8 +202,10 @@ bool AnyDrawn(const art::Sprite& s) {
 
 size_t MinimalRunSpriteSize(const art::Sprite& sprite) {
   Validate(sprite, "sprite");
-  return RunsSize(MinimalRuns(sprite));
+  return RunListSize(sprite);
 }
+
+size_t RunListSize(const art::Sprite& sprite) { return RunsSize(MinimalRuns(sprite)); }
 
 Bytes EncodeRunSprite(const art::Sprite& sprite, size_t slotSize, std::string_view asset,
                       uint8_t secondHeaderByte) {

@@ -1,23 +1,9 @@
 #include "art/combat/slot_fit.h"
 
+#include "packer/encode.h"
+
 namespace art::combat {
 
-size_t RunBytes(const Sprite& s) {
-  size_t n = 3;
-  for (int y = 0; y < s.height; ++y) {
-    int x = 0;
-    while (x < s.width) {
-      if (s.at(x, y) == kClear) {
-        ++x;
-        continue;
-      }
-      int start = x;
-      while (x < s.width && s.at(x, y) != kClear && x - start < 255) ++x;
-      n += 3 + static_cast<size_t>(x - start);
-    }
-  }
-  return n;
-}
 
 namespace {
 
@@ -41,7 +27,7 @@ bool GrowOneByte(Sprite& s, int colour) {
 
 void AvoidAwkwardGap(Sprite& s, size_t slot, int colour) {
   for (int i = 0; i < 2; ++i) {
-    size_t n = RunBytes(s);
+    size_t n = packer::RunListSize(s);
     if (n >= slot || slot - n > 2) return;
     if (!GrowOneByte(s, colour)) return;
   }

@@ -9,6 +9,7 @@
 
 #include "art/scud/scud_art.h"
 #include "art/scud/scud_colours.h"
+#include "packer/encode.h"
 
 namespace art::scud {
 namespace {
@@ -562,7 +563,7 @@ Sprite ScenerySprite(int index, size_t slot) {
   Sprite best;
   for (double scale = 0.3; scale < 5.0; scale += 0.02) {
     Sprite trial = PaintScenery(index, scale);
-    if (RunCost(trial) > slot) {
+    if (packer::RunListSize(trial) > slot) {
       if (best.width != 0) break;
       continue;
     }

@@ -110,22 +110,6 @@ void AvoidFixedRoles(Sprite& s) {
   }
 }
 
-size_t RunCost(const Sprite& s) {
-  size_t cost = 3;
-  for (int y = 0; y < s.height; ++y) {
-    int x = 0;
-    while (x < s.width) {
-      if (s.at(x, y) == kClear) {
-        ++x;
-        continue;
-      }
-      int n = 0;
-      while (x < s.width && s.at(x, y) != kClear && n < 255) ++x, ++n;
-      cost += 3 + static_cast<size_t>(n);
-    }
-  }
-  return cost;
-}
 
 Box Bounds(const Sprite& s) {
   Box b{s.width, s.height, -1, -1};

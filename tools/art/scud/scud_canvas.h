@@ -60,10 +60,6 @@ void Windows(Sprite& s, int x0, int y0, int x1, int y1, int cw, int ch, int gx, 
 // code may sweep whole ramps.
 void AvoidFixedRoles(Sprite& s);
 
-// Bytes of the smallest run-list encoding: 2 header bytes, per run 3 bytes
-// and its pixels (runs at most 255 long), 1 end byte.
-size_t RunCost(const Sprite& s);
-
 // The painted bounding box; an empty sprite gives width 0.
 struct Box {
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;

@@ -11,6 +11,7 @@
 
 #include "art/scud/scud_art.h"
 #include "art/scud/scud_colours.h"
+#include "packer/encode.h"
 
 namespace art::scud {
 namespace {
@@ -518,7 +519,7 @@ void Burn(Sprite& s, size_t slot, int tongues, Dice& d) {
         Put(trial, x + dx, y, c);
       }
     }
-    if (RunCost(trial) <= slot) s = trial;
+    if (packer::RunListSize(trial) <= slot) s = trial;
   }
 }
 
@@ -566,7 +567,7 @@ Sprite Damage(const Sprite& intact, int kind, int group, int amount, size_t slot
       }
   }
   AvoidFixedRoles(s);
-  if (RunCost(s) > slot) return s;  // the caller tries a stronger amount
+  if (packer::RunListSize(s) > slot) return s;  // the caller tries a stronger amount
   int tongues = group == 1 ? 2 : 24;
   Burn(s, slot, tongues, d);
   return s;
@@ -586,7 +587,7 @@ Sprite SettlementSprite(int kind, int group, size_t intactSlot, size_t slot) {
   Sprite best;
   for (double scale = 0.4; scale < 4.0; scale += 0.02) {
     Sprite trial = PaintIntact(kind, scale);
-    if (RunCost(trial) > intactSlot) break;
+    if (packer::RunListSize(trial) > intactSlot) break;
     best = std::move(trial);
   }
   if (best.width == 0) throw std::runtime_error(std::string("settlement ") + SettlementName(kind) + " cannot fit " +
@@ -594,7 +595,7 @@ Sprite SettlementSprite(int kind, int group, size_t intactSlot, size_t slot) {
   if (group == 0) return best;
   for (int amount = 0; amount <= 100; amount += 2) {
     Sprite s = Damage(best, kind, group, amount, slot);
-    if (RunCost(s) <= slot) return s;
+    if (packer::RunListSize(s) <= slot) return s;
   }
   throw std::runtime_error(std::string("settlement ") + SettlementName(kind) + " damage " + std::to_string(group) +
                            " cannot fit " + std::to_string(slot) + " bytes");

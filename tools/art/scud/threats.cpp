@@ -9,6 +9,7 @@
 
 #include "art/scud/scud_art.h"
 #include "art/scud/scud_colours.h"
+#include "packer/encode.h"
 
 namespace art::scud {
 namespace {
@@ -86,7 +87,7 @@ Sprite FitFireball(int w, int h, size_t slot, uint32_t seed) {
   for (int f = 40; f <= 100; f += 2) {
     for (int sparks = 0; sparks <= 120; sparks += 4) {
       Sprite s = Fireball(w, h, f / 100.0, sparks, seed);
-      if (RunCost(s) <= slot) best = std::move(s);
+      if (packer::RunListSize(s) <= slot) best = std::move(s);
     }
   }
   if (best.width == 0) throw std::runtime_error("explosion cannot fit " + std::to_string(slot) + " bytes");
@@ -118,7 +119,7 @@ Sprite ScudSprite(int attitude) {
     double cx = 8.5, cy = 6;
     double tx = cx - ux * len / 2, ty = cy - uy * len / 2;
     Missile(s, tx, ty, tx + ux * len, ty + uy * len, 1.0, 2);
-    if (RunCost(s) <= kScudSlots[attitude]) best = std::move(s);
+    if (packer::RunListSize(s) <= kScudSlots[attitude]) best = std::move(s);
   }
   if (best.width == 0) throw std::runtime_error("scud cannot fit its slot");
   return best;
@@ -145,7 +146,7 @@ Sprite PatriotSprite(int picture) {
           t > len - 1.2 ? kNose + 6 : kBodyLit);
     }
     Put(s, static_cast<int>(std::floor(tx - ux)), static_cast<int>(std::floor(ty - uy)), kFireCore);
-    if (RunCost(s) <= kPatriotSlots[picture - 1]) best = std::move(s);
+    if (packer::RunListSize(s) <= kPatriotSlots[picture - 1]) best = std::move(s);
   }
   if (best.width == 0) throw std::runtime_error("patriot cannot fit its slot");
   return best;
@@ -206,7 +207,7 @@ Sprite JetSprite(int look) {
               {4, 10, 29, 152}});
     Paint(s, {{1, 8, 11, 103}, {2, 8, 10, 101}, {4, 19, 20, 136}, {2, 29, 30, kFireHot}, {3, 30, 30, kFireCore}});
   }
-  if (RunCost(s) > kJetSlots[look - 1]) throw std::runtime_error("jet look does not fit its slot");
+  if (packer::RunListSize(s) > kJetSlots[look - 1]) throw std::runtime_error("jet look does not fit its slot");
   return s;
 }
 
