@@ -58,14 +58,20 @@ class CombatActorsTest : public ScreensTest {
                                           [](const PostState& p) { return p.state != kPostEmpty; }));
   }
 
-  // Polls with the left button held over `steps` clock steps; the shots fired.
-  static int HoldLeft(int steps) {
-    const int before = Calls(kStartEffect);
-    for (int i = 0; i < steps; ++i) {
-      RunTrigger(kLeftButton);
+  // One clock step of the frame loop with these buttons: the sight is polled
+  // several times per step, the first after the clock moved on.
+  static void Step(uint16_t buttons, int polls = 4) {
+    Battle.twentieths = static_cast<uint8_t>((Battle.twentieths + 1) % 20);
+    for (int i = 0; i < polls; ++i) {
+      RunTrigger(buttons);
       Battle.lastTwentieths = Battle.twentieths;
-      Battle.twentieths = static_cast<uint8_t>((Battle.twentieths + 1) % 20);
     }
+  }
+
+  // The left button held over `steps` clock steps; the shots fired.
+  static int HoldLeft(int steps, int polls = 4) {
+    const int before = Calls(kStartEffect);
+    for (int i = 0; i < steps; ++i) Step(kLeftButton, polls);
     return Calls(kStartEffect) - before;
   }
 
@@ -200,6 +206,16 @@ TEST_F(CombatActorsTest, ShotsHitStrictlyInsideTheBoxOfAShowingEnemyOnly) {
   }
 }
 
+TEST_F(CombatActorsTest, TheHitCountGoesPast255) {
+  PlaceLayout3();
+  PostState& post = Battle.posts[7];
+  for (int i = 0; i < 300; ++i) {
+    post.state = kPostShowing;
+    ShotHitsPosts(70, 108);
+  }
+  EXPECT_EQ(Battle.targetsHit, 300);
+}
+
 TEST_F(CombatActorsTest, AHitEnemyNeverFiresAndHisPostEmpties) {
   PlaceLayout3();
   Battle.maxShowing = 1;
@@ -243,16 +259,28 @@ TEST_F(CombatActorsTest, AnEnemyAtHisFiringFrameAlwaysShootsAndKillsOnlyARunning
 
 // -------------------------------------------------------------- trigger ----
 
+// Polled once or several times per clock step, as the frame loop does: a
+// burst never starts again while the button stays down.
 TEST_F(CombatActorsTest, AClickFiresOneBurstOfTheWeaponsLength) {
-  for (uint8_t w = 0; w < combat::kWeapons.size(); ++w) {
-    Battle = CombatState{};
-    Battle.weapon = w;
-    Battle.burstLength = combat::kWeapons[w].burstLength;
-    RunTrigger(0);
-    EXPECT_EQ(HoldLeft(20), Battle.burstLength) << combat::kWeapons[w].name;
-    EXPECT_EQ(HoldLeft(20), 0) << "held after the burst: " << combat::kWeapons[w].name;
-    RunTrigger(0);
-    EXPECT_EQ(HoldLeft(20), Battle.burstLength) << "pressed again: " << combat::kWeapons[w].name;
+  for (const int polls : {1, 2, 7}) {
+    for (uint8_t w = 0; w < combat::kWeapons.size(); ++w) {
+      SCOPED_TRACE(testing::Message() << combat::kWeapons[w].name << ", " << polls << " polls a step");
+      Battle = CombatState{};
+      Battle.weapon = w;
+      Battle.burstLength = combat::kWeapons[w].burstLength;
+      RunTrigger(0);
+      EXPECT_EQ(HoldLeft(20, polls), Battle.burstLength);
+      EXPECT_EQ(HoldLeft(20, polls), 0) << "held after the burst";
+      RunTrigger(0);
+      EXPECT_EQ(HoldLeft(20, polls), Battle.burstLength) << "pressed again";
+      // A click of two steps: the burst runs on after the release, one shot a step.
+      Step(0, polls);
+      const int before = Calls(kStartEffect);
+      Step(kLeftButton, polls);
+      Step(kLeftButton, polls);
+      for (int i = 0; i < 20; ++i) Step(0, polls);
+      EXPECT_EQ(Calls(kStartEffect) - before, Battle.burstLength) << "a short click";
+    }
   }
 }
 

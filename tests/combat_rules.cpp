@@ -49,6 +49,7 @@ TEST(CombatRules, PerformanceRoundsHalvesUpAndBonusGrowsWithTheMissionGroup) {
            Case{14, 30, 15, 47, 7000, 0},      // 46.67
            Case{1, 8, 1, 13, 500, 0},          // 12.5 rounds away from zero
            Case{5, 8, 4, 63, 2500, 650},       // 62.5 -> 63: 13 x 50
+           Case{23, 40, 1, 58, 11500, 400},    // 57.5, a hair under in floating point
            Case{16, 24, 7, 67, 8000, 1700},    // group 2
            Case{20, 20, 18, 100, 10000, 10000},// perfect mission 18: group 4
            Case{20, 20, 11, 100, 10000, 7500}, // group 3

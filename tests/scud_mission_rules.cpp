@@ -3,6 +3,8 @@
 // the damage bar, hits, and what chopper, bomb and jet may and may not do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/random.h"
@@ -116,6 +118,33 @@ TEST_F(ScudMissionTest, ImpactDamagesSettlementsNearbyAndSetsThePercent) {
   s.settlements[1].health = 1;
   DamageSettlements(s, 300, scud::Impact::Scud);
   EXPECT_EQ(MissionPerformance, 36);
+}
+
+// Every count of settlements against every health total they can have: the
+// percent is the nearest whole number, an exact half going up. A quotient in
+// floating point put 460 of 8 (57.5) at 57.
+TEST_F(ScudMissionTest, PercentRoundsExactHalvesUpForEveryCountAndTotal) {
+  ScudState s = StateFor(2, 0);
+  const auto percentOf = [&s](int count, int total) {
+    s.settlementCount = static_cast<uint8_t>(count);
+    for (int i = 0; i < count; ++i) {
+      const int health = std::clamp(total - 100 * i, 0, 100);
+      s.settlements[i] = {1, static_cast<uint8_t>(health), static_cast<uint16_t>(6 * i), 10};
+    }
+    return int{SettlementPercent(s, 999)};
+  };
+  for (int count = 1; count <= vtx1::kRecordsPerLayout; ++count) {
+    for (int total = 0; total <= 100 * count; ++total) {
+      const int percent = percentOf(count, total);
+      // percent - 1/2 <= total / count < percent + 1/2
+      ASSERT_TRUE(2 * count * percent - count <= 2 * total && 2 * total < 2 * count * percent + count)
+          << total << " of " << count << " gave " << percent;
+    }
+  }
+  const struct {
+    int count, total, percent;
+  } named[] = {{8, 460, 58}, {10, 565, 57}, {10, 145, 15}, {8, 4, 1}, {8, 3, 0}};
+  for (const auto& c : named) EXPECT_EQ(percentOf(c.count, c.total), c.percent) << c.total << " of " << c.count;
 }
 
 TEST_F(ScudMissionTest, PercentWithoutDamageableSettlementsStaysAsItIs) {

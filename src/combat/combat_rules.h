@@ -2,10 +2,10 @@
 // with at a difficulty, and the result the squad earns.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 #include "missions/mission_table.h"
+#include "scoring/percent.h"
 
 struct EnemyControls {
   uint8_t maxShowing;  // enemies that may show at once
@@ -22,8 +22,7 @@ inline int32_t CombatPoints(uint8_t menAcross) { return int32_t{menAcross} * 500
 // The share of the squad across in percent, halves rounded away from zero.
 // A squad of none (no mission has one) counts as nobody across.
 inline uint16_t CombatPerformance(uint8_t menAcross, uint8_t troopSize) {
-  if (troopSize == 0) return 0;
-  return static_cast<uint16_t>(std::lround(static_cast<double>(menAcross) / troopSize * 100.0));
+  return RoundedPercent(menAcross, troopSize);
 }
 
 // 50 points a percent above half, times the mission's group (1 for missions

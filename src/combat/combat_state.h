@@ -45,7 +45,7 @@ struct CombatState {
   uint8_t troopsSent = 0;
   uint8_t troopsDone = 0;
   uint8_t menAcross = 0;
-  uint8_t targetsHit = 0;
+  uint16_t targetsHit = 0;  // a long sweep passes 255
   uint8_t enemiesShowing = 0;
   uint8_t maxShowing = 0;
   uint8_t snipeOdds = 1;

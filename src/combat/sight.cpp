@@ -49,19 +49,21 @@ void FireShot() {
   const uint8_t weapon = std::min<uint8_t>(Battle.weapon, combat::kWeapons.size() - 1);
   PlayEffect(combat::kWeapons[weapon].shotEffect);
   if (Battle.burstLeft > 0) --Battle.burstLeft;
-  // The button must be released before the next burst.
-  if (Battle.burstLeft == 0) Battle.triggerArmed = false;
   ShotHitsPosts(Battle.sightX, Battle.sightY);
 }
 
 }  // namespace
 
+// The sight is polled many times per clock step, so a burst disarms the
+// trigger as it starts: otherwise the next poll of the same step, still seeing
+// the button down, would start it again. Any poll without a button re-arms it,
+// during a burst too, so a quick second click starts a full new burst at once.
 void RunTrigger(uint16_t buttons) {
+  if (buttons == 0) Battle.triggerArmed = true;
   if (Battle.burstLeft > 0 && Battle.twentieths != Battle.lastTwentieths) {
     FireShot();
-  } else if (buttons == 0) {
-    Battle.triggerArmed = true;
   } else if (buttons == kLeftButton && Battle.triggerArmed) {
+    Battle.triggerArmed = false;
     Battle.burstLeft = Battle.burstLength;
     FireShot();
   }

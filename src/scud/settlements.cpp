@@ -1,9 +1,9 @@
 #include "scud/settlements.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "resources/data_layout.h"
+#include "scoring/percent.h"
 #include "shell/game_state.h"
 #include "shell/startup.h"
 #include "video/drawing.h"
@@ -70,7 +70,7 @@ uint16_t SettlementPercent(const ScudState& s, uint16_t current) {
   }
   // With nothing that can be damaged there is nothing to lose.
   if (damageable == 0) return current;
-  return static_cast<uint16_t>(std::round(static_cast<double>(total) / (100.0 * damageable) * 100.0));
+  return RoundedPercent(static_cast<uint32_t>(total), 100u * static_cast<uint32_t>(damageable));
 }
 
 void DrawDamageBar(uint16_t percent) {
