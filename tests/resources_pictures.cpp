@@ -2,6 +2,7 @@
 // VTXS.DAT and VTXB.DAT.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -20,8 +21,10 @@
 namespace {
 
 std::vector<uint8_t> Entry(const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> e(128, 0);
-  e.insert(e.end(), data.begin(), data.end());
+  // Sized once and copied into: GCC 12 warns falsely (-Warray-bounds) on a
+  // vector's insert at its end.
+  std::vector<uint8_t> e(128 + data.size(), 0);
+  std::copy(data.begin(), data.end(), e.begin() + 128);
   return e;
 }
 
@@ -37,8 +40,10 @@ TEST(DecodePicture, RunsLiteralsAndTheRowRule) {
     std::vector<uint8_t> data;
     std::vector<std::pair<int, uint8_t>> expected;  // pixel index, value
   };
-  std::vector<uint8_t> crossing(319, 1);
-  crossing.insert(crossing.end(), {0xC3, 9, 4});
+  std::vector<uint8_t> crossing(319 + 3, 1);
+  crossing[319] = 0xC3;  // three of 9 from the row's last pixel
+  crossing[320] = 9;
+  crossing[321] = 4;
   const Case cases[] = {
       {"193 7 is one pixel of 7", {193, 7, 8}, {{0, 7}, {1, 8}, {2, 0}}},
       {"191 is a pixel of 191", {191, 5}, {{0, 191}, {1, 5}}},
