@@ -67,6 +67,7 @@ TEST(PortOptions, MistakesAreClearErrors) {
       {"--aspect=wide", "bad value 'wide' for --aspect"},
       {"--headless=yes", "option --headless takes no value"},
       {"--script", "option --script needs a value"},
+      {"--unlock-word=1991", "bad value '1991' for --unlock-word: expected a word that does not begin with a digit"},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse({c.argument});

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/memory.h"
@@ -24,16 +26,28 @@ class MemoryTest : public ::testing::Test {
 // Death tests see standard error; the console writes to standard output.
 void ConsoleToStandardError() { dup2(STDERR_FILENO, STDOUT_FILENO); }
 
-TEST_F(MemoryTest, RequestUpToTheSlackPassesTheTest) {
-  // 4,096 bytes over the free memory pass the test; the heap cannot give
-  // them, which takes the same message with N = 0.
-  EXPECT_EXIT(
-      {
-        ConsoleToStandardError();
-        void* block = nullptr;
-        CheckedAllocBytes(block, kFree + 4096);
-      },
-      ::testing::ExitedWithCode(0), "Error: Memory allocation error\\.\\.\\.free at least 0k of RAM");
+// Up to 4,096 bytes over the free memory pass the test, but the heap cannot
+// give them: the message asks for the kilobytes that would let it succeed.
+TEST_F(MemoryTest, RequestWithinTheSlackAsksForWhatTheHeapLacks) {
+  const struct {
+    int32_t over;
+    const char* message;
+  } cases[] = {
+      {1, "free at least 1k of RAM"},
+      {1024, "free at least 1k of RAM"},
+      {1025, "free at least 2k of RAM"},
+      {4096, "free at least 4k of RAM"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          ConsoleToStandardError();
+          void* block = nullptr;
+          CheckedAllocBytes(block, static_cast<uint16_t>(kFree + c.over));
+        },
+        ::testing::ExitedWithCode(0), std::string("Error: Memory allocation error\\.\\.\\.") + c.message)
+        << c.over;
+  }
 }
 
 struct ShortfallCase {

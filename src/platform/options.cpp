@@ -1,5 +1,6 @@
 // The port's command line: single tokens --name or --name=value; anything
 // else belongs to the game and is passed on untouched, in order.
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -115,7 +116,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::vector<std::stri
     } else if (name == "free-memory") {
       ok = hasValue && ParseNumber<int32_t>(value, 0, 16 * 1024 * 1024, options.freeMemory);
       if (!ok) ok = bad("a number of bytes 0..16777216");
-    } else if (name == "unlock-word") ok = text(options.unlockWord);
+    } else if (name == "unlock-word") {
+      ok = text(options.unlockWord);
+      // /5... is always read as a mission number, so such a word could never unlock.
+      if (ok && std::isdigit(static_cast<unsigned char>(value[0])) != 0) ok = bad("a word that does not begin with a digit");
+    }
     else if (name == "printer") ok = text(options.printer);
     else if (name == "bench-idle") {
       ok = hasValue && ParseNumber(value, 1, 3600, options.benchIdleSeconds);

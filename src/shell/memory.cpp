@@ -1,5 +1,6 @@
 #include "shell/memory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/platform.h"
@@ -26,9 +27,15 @@ int64_t Shortfall(uint16_t size) {
   return size > limit ? size - limit : -1;
 }
 
-[[noreturn]] void AllocationError(int64_t missing) {
-  const int64_t kilobytes = missing < 0 ? 0 : missing / 1024;
+[[noreturn]] void AllocationError(int64_t kilobytes) {
   FatalError("Memory allocation error...free at least " + std::to_string(kilobytes) + "k of RAM");
+}
+
+// A request within the slack that the heap still cannot give: the whole
+// kilobytes that would let it succeed, so the message never asks for 0k.
+int64_t KilobytesToGive(uint16_t size) {
+  const int64_t missing = std::max<int64_t>(int64_t{size} - platform::MemoryFree(), 1);
+  return (missing + 1023) / 1024;
 }
 
 }  // namespace
@@ -37,9 +44,9 @@ void StartMemoryStatistics() { LowestMemory = platform::MemoryFree(); }
 
 void CheckedAllocBytes(void*& block, uint16_t size) {
   const int64_t missing = Shortfall(size);
-  if (missing >= 0) AllocationError(missing);
+  if (missing >= 0) AllocationError(missing / 1024);
   block = platform::MemoryAllocate(size);
-  if (block == nullptr) AllocationError(0);
+  if (block == nullptr) AllocationError(KilobytesToGive(size));
   NoteLowestMemory();
 }
 
