@@ -63,6 +63,8 @@ TEST_F(Drawing, LinesSetThePixelsOfTheirDirection) {
       {0, 4, 2, 0, {{2, 0}, {2, 1}, {1, 2}, {1, 3}, {0, 4}}},           // y-major, drawn from the bottom
       {2, 0, 0, 4, {{2, 0}, {1, 1}, {1, 2}, {0, 3}, {0, 4}}},           // the same segment from the top
       {4, 2, 0, 0, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},           // x-major: swapped to run left to right
+      {0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},           // x-major falling: -0.5 rounds to -1
+      {4, 0, 0, 2, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},           // the same, swapped
       {0, 0, -2, 4, {{0, 0}, {-1, 1}, {-1, 2}, {-2, 3}, {-2, 4}}},      // negative slope halves away from zero
       {7, 3, 3, 3, {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}},
       {7, 6, 7, 3, {{7, 3}, {7, 4}, {7, 5}, {7, 6}}},

@@ -2,13 +2,18 @@
 // idle time-out, the wait for a click or key, and the random generator.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/random.h"
 #include "input/wait.h"
+#include "platform/dos_clock.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "screens_fixture.h"
+#include "video/text.h"
 
 namespace {
 
@@ -78,6 +83,24 @@ TEST_F(InputTest, IdleLimitRunsOutAtTheChangeAfterTheLimit) {
   }
 }
 
+// The readers cut the hundredths into twentieths, tenths and halves: the
+// clock started at every hundredth of a second shows each value a tick can.
+TEST_F(InputTest, ClockReadersDivideTheHundredths) {
+  std::set<int> seen;
+  for (uint8_t start = 0; start < 100; ++start) {
+    platform::Options options;
+    options.clock = {12, 0, 0, start};
+    platform::ResetForTest(options);
+    const int twentieths = ClockTwentieths(), tenths = ClockTenths(), halves = ClockHalves();
+    const int h = platform::TimeFromTicks(platform::CurrentTicks()).hundredths;
+    seen.insert(h);
+    EXPECT_TRUE(twentieths * 5 <= h && h < twentieths * 5 + 5) << h << ": " << twentieths;
+    EXPECT_TRUE(tenths * 10 <= h && h < tenths * 10 + 10) << h << ": " << tenths;
+    EXPECT_EQ(halves, h >= 50 ? 1 : 0) << h;
+  }
+  EXPECT_GE(seen.size(), 18u) << "one value a tick, about 18 a second";
+}
+
 TEST_F(InputTest, WaitClickOrKeyEndsOnAKeyAndSwallowsIt) {
   platform::QueueScript("wait 700\nkey a\n");
   WaitClickOrKey(0, 0);
@@ -110,6 +133,29 @@ TEST(Random, SeedFromTheClockAndTheSequence) {
   RandomSeed = RandomSeedFor({12, 0, 0, 0});
   const uint8_t bytes[] = {39, 77, 4, 28, 18};
   for (const uint8_t b : bytes) EXPECT_EQ(RandomByte(0, 99), b);
+}
+
+// The prompt bar: a panel of 23 framed in 26 across the screen, the line
+// centred on it one row below its top.
+using ClickPromptTest = ScreensTest;
+
+TEST_F(ClickPromptTest, PanelFrameAndCentredLine) {
+  constexpr int top = 185;
+  DrawClickPrompt(top);
+  std::vector<uint8_t> text(platform::kScreenBytes, 0xEE);  // 0xEE: not drawn
+  DrawText(160, top + 1, "Click Mouse Button or Hit Any Key!", {text.data(), platform::kScreenBytes}, true);
+  int textPixels = 0;
+  for (int y = top; y <= top + 11; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const bool frame = y == top || y == top + 11 || x == 0 || x == 319;
+      const uint8_t drawn = text[y * 320 + x];
+      if (drawn != 0xEE) ++textPixels;
+      const uint8_t expected = frame ? 26 : drawn != 0xEE ? drawn : 23;
+      ASSERT_EQ(Pixel(x, y), expected) << x << "," << y;
+    }
+  }
+  EXPECT_GT(textPixels, 100);
+  EXPECT_EQ(Pixel(5, top - 1), 0) << "nothing above the bar";
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_F(PictureLoaders, LoadTheDirectoryEntryAndItsPalette) {
     EXPECT_EQ(std::vector<uint8_t>(image_ + 4, image_ + 4 + 64000), expected.pixels) << int(n);
     for (int i = 0; i < 256; ++i) {
       ASSERT_EQ(PicturePalette[3 * i], expected.palette[i].r >> 2) << int(n) << " colour " << i;
+      ASSERT_EQ(PicturePalette[3 * i + 1], expected.palette[i].g >> 2) << int(n) << " colour " << i;
       ASSERT_EQ(PicturePalette[3 * i + 2], expected.palette[i].b >> 2) << int(n) << " colour " << i;
     }
   }

@@ -1,6 +1,7 @@
 // The pause box: opened by an ordinary key, closed by the next, the screen
 // under it restored exactly.
 #include "input/pause.h"
+#include "video/drawing.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(PauseTest, BoxFramesAndPanelWhileOpen) {
   EXPECT_EQ(at(256, 106), 23);
   EXPECT_EQ(at(59, 60), pattern_[60 * 320 + 59]) << "nothing outside the box";
   EXPECT_EQ(at(260, 110), pattern_[110 * 320 + 260]);
+
+  // The panel with its four lines, each at its place: drawn here on the
+  // panel colour alone and compared inside the frames.
+  SetGraphicsMode();
+  DrawBox(63, 63, 256, 106, 23, true);
+  const struct {
+    int16_t x, y;
+    const char* text;
+  } lines[] = {{72, 65, "Game Pause:"},
+               {82, 75, "Esc - Quit, Go to Menu"},
+               {82, 85, "Alt-X - Exit to DOS"},
+               {82, 95, "Other - Resume Play"}};
+  for (const auto& l : lines) DrawText(l.x, l.y, l.text, ScreenTarget(), false);
+  for (int y = 63; y <= 106; ++y) {
+    for (int x = 63; x <= 256; ++x) ASSERT_EQ(at(x, y), Pixel(x, y)) << x << "," << y;
+  }
 }
 
 TEST_F(PauseTest, OpensWithExactly10240BytesFree) {
@@ -81,32 +98,42 @@ TEST_F(PauseDeathTest, OneByteLessEndsTheGame) {
   platform::QueueScript("key a\nwait 100\nkey b\n");
   EXPECT_EXIT(
       {
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // the death test sees standard error
         PausePoll();
         std::fprintf(stderr, "box opened\n");
         std::exit(1);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(0), "Error: Not Enough Memory!!!");
   ReleaseBlock(hog, hogSize);
 }
 
-TEST_F(PauseDeathTest, AltXLeadsToTheExitSequence) {
-  const std::filesystem::path folder = MakeGameFolder("pause_alt_x");
-  std::filesystem::remove(folder / "VTX.SAV");
-  // The promotion screens wait 60 seconds each; the closing screen takes
-  // the last key.
-  platform::QueueScript("key Alt-X\nwait 150000\nkey x\n");
-  EXPECT_EXIT(
-      {
-        std::filesystem::current_path(folder);
-        Difficulty = 3;
-        PausePoll();
-      },
-      ::testing::ExitedWithCode(0), "");
-  // The exit sequence saved the settings on its way.
-  const std::string saved = ReadWholeFile(folder / "VTX.SAV");
-  ASSERT_EQ(saved.size(), 11u);
-  EXPECT_EQ(saved[7], 3);
-  std::filesystem::remove_all(folder);
+TEST_F(PauseDeathTest, AltXLeadsToTheExitSequenceDuringPlayAndInTheBox) {
+  const struct {
+    const char* name;
+    const char* keys;
+  } cases[] = {{"during play", "key Alt-X\n"}, {"in the open box", "key a\nwait 100\nkey Alt-X\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();  // a fresh PC: the parent still holds the last case's keys
+    const std::filesystem::path folder = MakeGameFolder("pause_alt_x");
+    std::filesystem::remove(folder / "VTX.SAV");
+    // The promotion screens wait 60 seconds each; the closing screen takes
+    // the last key.
+    platform::QueueScript(std::string(c.keys) + "wait 150000\nkey x\n");
+    EXPECT_EXIT(
+        {
+          std::filesystem::current_path(folder);
+          Difficulty = 3;
+          PausePoll();
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The exit sequence saved the settings on its way.
+    const std::string saved = ReadWholeFile(folder / "VTX.SAV");
+    ASSERT_EQ(saved.size(), 11u);
+    EXPECT_EQ(saved[7], 3);
+    std::filesystem::remove_all(folder);
+    TearDown();
+  }
 }
 
 }  // namespace
