@@ -77,6 +77,8 @@ inline constexpr int kRunFirst = 0, kRunLast = 7;
 inline constexpr int kPoseAFirst = 8, kPoseAHold = 11, kPoseALast = 12;
 inline constexpr int kPoseBFirst = 14, kPoseBHold = 17, kPoseBLast = 18;
 inline constexpr int kDeathFirst = 20, kBodyFrame = 23;
+// The running frame at which a pose may begin, and where one returns to.
+inline constexpr int kPoseBranch = 6;
 
 // Row each lane's men are drawn at; bodies are always left at kBodyY.
 inline constexpr std::array<int16_t, kLaneCount> kLaneY{119, 118, 118};

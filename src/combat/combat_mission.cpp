@@ -28,7 +28,6 @@ CombatState Battle;
 
 namespace {
 
-constexpr uint8_t kPlaying = 1, kQuit = 2;
 constexpr uint8_t kCombatSong = 2;
 constexpr uint8_t kFadeSteps = 15, kFadeDelayMs = 10;
 constexpr char kDataFile[] = "VTX4.DAT";

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kMissionOver = 3;
 constexpr int16_t kRightEdge = 319;
 constexpr uint16_t kDeadFrame = combat::kSoldierFrames;  // 24: past the last death frame
 
@@ -58,9 +57,9 @@ void NextFrame(int lane) {
       break;
     case combat::kPoseALast + 1:
     case combat::kPoseBLast + 1:
-      l.frame = 6;
+      l.frame = combat::kPoseBranch;
       break;
-    case 6: {
+    case combat::kPoseBranch: {
       const uint8_t r = RandomByte(1, 6);
       if (r == 1) l.frame = combat::kPoseAFirst;
       if (r == 2) l.frame = combat::kPoseBFirst;

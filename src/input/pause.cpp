@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kMemoryForBox = 10240;
 constexpr int16_t kBoxX1 = 60, kBoxY1 = 60, kBoxX2 = 259, kBoxY2 = 109;
-constexpr uint8_t kQuit = 2;
 
 struct Frame {
   int16_t inset;

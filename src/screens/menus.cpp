@@ -20,13 +20,11 @@ constexpr uint8_t kMainPicture = 3;
 constexpr int16_t kMainLeft = 70, kMainTop = 44, kMainRight = 180, kMainBottom = 141;
 constexpr int16_t kItemHeight = 14;
 constexpr uint8_t kFirstLabelColour = 128, kLastLabelColour = 134;
-constexpr uint8_t kExitChoice = 7, kMainIdleChoice = 0;
 constexpr uint8_t kMainIdleSeconds = 45;
 
 // Practice menu: four boxes, tested in this order.
 constexpr uint8_t kPracticePicture = 5;
 constexpr int16_t kPracticeLeft = 66, kPracticeTop = 63, kPracticeRight = 253, kPracticeBottom = 180;
-constexpr uint8_t kPracticeIdleChoice = 4, kPracticeBackChoice = 5;
 constexpr uint8_t kPracticeIdleSeconds = 20;
 struct Box {
   int16_t x1, y1, x2, y2;
@@ -64,11 +62,11 @@ void PollMainMenu(uint8_t& choice) {
   const bool keyWaiting = KeyPressed();
   if (MenuButtons != 0 || keyWaiting) {
     if (keyWaiting) {
-      if (TakeMenuKey() == kKeyEsc) choice = kExitChoice;
+      if (TakeMenuKey() == kKeyEsc) choice = kMenuExit;
     } else {
       choice = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + 1);
     }
-    if (choice >= 1 && choice <= kExitChoice) {
+    if (choice >= 1 && choice <= kMenuExit) {
       // The chosen label flashes pale until the button is let go.
       SetDacColour(static_cast<uint8_t>(kFirstLabelColour - 1 + choice), 53, 53, 45);
     }
@@ -88,7 +86,7 @@ void PollPracticeMenu(uint8_t& choice) {
   const bool keyWaiting = KeyPressed();
   if (MenuButtons != 0 || keyWaiting) {
     if (keyWaiting) {
-      if (TakeMenuKey() == kKeyEsc) choice = kPracticeBackChoice;
+      if (TakeMenuKey() == kKeyEsc) choice = kPracticeBack;
     } else if (MenuButtons == kLeftButton) {
       choice = kNoChoice;
       for (uint8_t box = 0; box < 4; ++box) {
@@ -99,7 +97,7 @@ void PollPracticeMenu(uint8_t& choice) {
         }
       }
     } else {
-      choice = kPracticeBackChoice;
+      choice = kPracticeBack;
     }
   }
   MovePointer();
@@ -114,8 +112,8 @@ void MainMenu() {
     PollMainMenu(choice);
     IdleTick();
     // A choice taken in the very poll the time runs out is kept.
-    if (IdleTimeout && choice == kNoChoice) choice = kMainIdleChoice;
-  } while (choice > kExitChoice);
+    if (IdleTimeout && choice == kNoChoice) choice = kMenuIdle;
+  } while (choice > kMenuExit);
   PlayState = choice;
   CloseMenuScreen();
 }
@@ -128,8 +126,8 @@ void PracticeMenu() {
   do {
     PollPracticeMenu(choice);
     IdleTick();
-    if (IdleTimeout && choice == kNoChoice) choice = kPracticeIdleChoice;
-  } while (choice > kPracticeBackChoice);
+    if (IdleTimeout && choice == kNoChoice) choice = kPracticeIdle;
+  } while (choice > kPracticeBack);
   PlayEffect(kPracticeEndEffect);
   PlayState = choice;
   CloseMenuScreen();

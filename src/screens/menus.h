@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
-// Main menu: 1 new game, 2 practice, 3 load, 4 instructions, 5 settings,
-// 6 Hall of Fame, 7 exit (also Esc); 0 when the player left it idle.
+// The main menu's choices; Esc is the exit.
+inline constexpr uint8_t kMenuIdle = 0, kMenuNewGame = 1, kMenuPractice = 2, kMenuLoadGame = 3, kMenuInstructions = 4,
+                         kMenuSettings = 5, kMenuHallOfFame = 6, kMenuExit = 7;
 void MainMenu();
-// Practice menu: 0 Combat, 1 tank notice, 2 Scud, 3 Tomahawk notice;
-// 4 idle; 5 back (Esc or any button but the left one alone).
+// The practice menu's choices: its four boxes, then idle and back (Esc or any
+// button but the left one alone).
+inline constexpr uint8_t kPracticeCombat = 0, kPracticeTankNotice = 1, kPracticeScud = 2, kPracticeTomahawkNotice = 3,
+                         kPracticeIdle = 4, kPracticeBack = 5;
 void PracticeMenu();
 
 // One poll each; choice stays 255 while nothing is chosen.

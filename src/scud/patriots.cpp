@@ -37,23 +37,23 @@ void HitTest(ScudState& s, const MissileSlot& p) {
   const int slots = std::min<int>(s.scudSlots, kMissileSlots);
   for (int i = 0; i < slots; ++i) {
     MissileSlot& m = s.scuds[i];
-    if (m.state == kScudStateFalling && Within(p, m.x, m.y, kScudReach)) {
-      m.state = 12;
+    if (m.state == kActorMoving && Within(p, m.x, m.y, kScudReach)) {
+      m.state = kShotDown;
       ++s.scudsDestroyed;
       PlayEffect(scud::kEffectHit);
     }
   }
-  if (s.bomb.state == 1 && Within(p, s.bomb.x, s.bomb.y, kBombReach)) {
-    s.bomb.state = 12;
+  if (s.bomb.state == kActorMoving && Within(p, s.bomb.x, s.bomb.y, kBombReach)) {
+    s.bomb.state = kShotDown;
     PlayEffect(scud::kEffectHit);
   }
-  if (s.chopper.state == 1 && Within(p, s.chopper.x, s.chopper.y, kChopperReach)) {
-    s.chopper.state = 2;
+  if (s.chopper.state == kActorMoving && Within(p, s.chopper.x, s.chopper.y, kChopperReach)) {
+    s.chopper.state = kHitStep1;
     ++s.choppersDestroyed;
     PlayEffect(scud::kEffectHit);
   }
-  if (s.jet.state == 1 && Within(p, s.jet.x, s.jet.y, kJetReach)) {
-    s.jet.state = 2;
+  if (s.jet.state == kActorMoving && Within(p, s.jet.x, s.jet.y, kJetReach)) {
+    s.jet.state = kHitStep1;
     ++s.jetsDestroyed;
     PlayEffect(scud::kEffectHit);
   }
@@ -84,7 +84,7 @@ void LaunchPatriot(ScudState& s, int slot, int16_t tx, int16_t ty) {
   tx = std::clamp(tx, scud::kRangeLeft, scud::kRangeRight);
   ty = std::clamp(ty, scud::kRangeTop, scud::kRangeBottom);
   MissileSlot& p = s.patriots[slot - 1];
-  p.state = 1;
+  p.state = kActorMoving;
   p.count = 0;
   p.tx = tx;
   p.ty = ty;
@@ -97,28 +97,28 @@ void UpdatePatriots(ScudState& s) {
   for (int i = slots - 1; i >= 0; --i) {
     MissileSlot& p = s.patriots[i];
     switch (p.state) {
-      case 1: {
+      case kActorMoving: {
         if (p.count > 0) EraseRect(p.x, p.y, 6, 6);
         PatriotPosition(p, p.x, p.y);
         const size_t picture = static_cast<size_t>(std::clamp<int16_t>(p.a, 1, 4) - 1);
         DrawSprite(p.x, p.y, BlockSprite(s.patriotBlock, vtx1::kPatriotBlock, vtx1::PatriotOffsets[picture]),
                    ScreenTarget(), false);
         ++p.count;
-        if (p.count > p.b) p.state = 2;
+        if (p.count > p.b) p.state = kPatriotSmallBurst;
         break;
       }
-      case 2:
+      case kPatriotSmallBurst:
         DrawBlast(s, vtx1::kSmallExplosionOffset, p.x - 6, p.y - 3);
-        p.state = 3;
+        p.state = kPatriotLargeBurst;
         break;
-      case 3:
+      case kPatriotLargeBurst:
         DrawBlast(s, vtx1::kLargeExplosionOffset, p.x - 12, p.y - 6);
-        p.state = 4;
+        p.state = kPatriotBurstEnd;
         HitTest(s, p);
         break;
-      case 4:
+      case kPatriotBurstEnd:
         EraseRect(static_cast<int16_t>(p.x - 12), static_cast<int16_t>(p.y - 6), 28, 16);
-        p.state = 0;
+        p.state = kActorNone;
         break;
       default:
         break;

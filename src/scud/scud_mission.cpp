@@ -60,7 +60,7 @@ void WaitForNextTwentieth(ScudState& s) {
   s.lastTwentieth = now;
 }
 
-bool SkyClear(const ScudState& s) { return s.chopper.state == 0 && s.bomb.state == 0 && s.jet.state == 0; }
+bool SkyClear(const ScudState& s) { return s.chopper.state == kActorNone && s.bomb.state == kActorNone && s.jet.state == kActorNone; }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void SetUpScudMission(ScudState& s, uint8_t mission) {
   LastPointerX = static_cast<uint16_t>(x);
   LastPointerY = static_cast<uint16_t>(y);
 
-  PlayState = 1;
+  PlayState = kPlaying;
   s.waveFinished = false;
   s.frameToggle = true;
   s.lastTwentieth = ClockTwentieths();
@@ -123,7 +123,7 @@ void LaunchRequest(ScudState& s) {
   if (releases == 0) return;
   // One Patriot per tick at most, from the lowest free slot; with none free the click is lost.
   for (int slot = 1; slot <= s.patriotSlots && slot <= kMissileSlots; ++slot) {
-    if (s.patriots[slot - 1].state == 0) {
+    if (s.patriots[slot - 1].state == kActorNone) {
       LaunchPatriot(s, slot, tx, ty);
       return;
     }
@@ -140,17 +140,17 @@ void ScudTick(ScudState& s) {
   UpdatePatriots(s);
   UpdateExplodingScuds(s);
   // Patriots still in the air do not hold the end back.
-  if (s.waveFinished && SkyClear(s)) PlayState = 3;
+  if (s.waveFinished && SkyClear(s)) PlayState = kMissionOver;
   if (!DemoRunning) {
     LaunchRequest(s);
     return;
   }
   IdleTick();
   if (IdleTimeout) {
-    PlayState = 2;
+    PlayState = kQuit;
   } else if (KeyPressed()) {
     // The key stays for the pause box, which takes it and waits for one more.
-    PlayState = 2;
+    PlayState = kQuit;
     IdleTimeout = 0;
   }
 }
@@ -193,10 +193,10 @@ void ScudMission(uint8_t mission) {
   do {
     ScudTick(s);
     PausePoll();
-  } while (PlayState == 1);
+  } while (PlayState == kPlaying);
   ReleaseScudMission(s);
 
-  if (PlayState != 2 && !DemoRunning) {
+  if (PlayState != kQuit && !DemoRunning) {
     MissionTallies = ScudTallies(s);
     ResultsScreen(ScudPoints(s), ScudBonus(MissionPerformance, mission), Scuds, MissionTallies, mission);
   }

@@ -46,7 +46,19 @@ struct BombRecord {
 };
 
 inline constexpr int kMissileSlots = 10;
-inline constexpr int kScudStateFalling = 1;
+// Actor states. Every slot or actor: none (a free slot), then under way
+// (falling or flying); the steps after that are each kind's own, one a tick.
+inline constexpr uint8_t kActorNone = 0, kActorMoving = 1;
+// A scud on the ground: the impact, then its blast twice. Shot down (a scud or
+// the bomb): two ticks of explosion.
+inline constexpr uint8_t kScudImpact = 2, kScudBlast = 3, kScudBlastEnd = 4;
+inline constexpr uint8_t kShotDown = 12, kShotDownEnd = 13;
+// The bomb on the ground: the impact, then its blast.
+inline constexpr uint8_t kBombImpact = 2, kBombBlast = 3;
+// A Patriot at its target: the small burst, the large one (it hits then), erased.
+inline constexpr uint8_t kPatriotSmallBurst = 2, kPatriotLargeBurst = 3, kPatriotBurstEnd = 4;
+// A chopper (three steps) or a jet (four) hit by a Patriot.
+inline constexpr uint8_t kHitStep1 = 2, kHitStep2 = 3, kHitStep3 = 4, kHitStep4 = 5;
 
 struct ScudState {
   uint8_t mission = 0;

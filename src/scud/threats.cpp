@@ -66,7 +66,7 @@ void StartScud(ScudState& s, MissileSlot& m) {
     default:
       return;  // the slot stays free this tick
   }
-  m.state = kScudStateFalling;
+  m.state = kActorMoving;
   m.count = 0;
   ++s.scudsLaunched;
 }
@@ -78,11 +78,11 @@ void MoveScud(ScudState& s, MissileSlot& m) {
   if (m.count % kSteepenEvery == 0) ++m.b;
   DrawFrom(s.scudBlock, vtx1::kScudBlock, ScudSpriteOffset(m.a, m.b), m.x, m.y);
   if (m.y > scud::kGroundLine) {
-    m.state = 2;
+    m.state = kScudImpact;
     PlayEffect(scud::kEffectScudImpact);
     EraseRect(m.x, m.y, kScudWidth, kScudHeight);
   } else if (m.x < kLeftEdge) {
-    m.state = 0;
+    m.state = kActorNone;
     FinishScud(s);
     EraseRect(m.x, m.y, kScudWidth, kScudHeight);
   }
@@ -115,7 +115,7 @@ void ChopperEnters(ScudState& s) {
   c.dx = 2;
   c.dropped = false;
   c.dropX = RandomInt(50, 150);
-  c.state = 1;
+  c.state = kActorMoving;
 }
 
 void ChopperFlies(ScudState& s) {
@@ -127,10 +127,10 @@ void ChopperFlies(ScudState& s) {
     if (c.x + 34 >= 0) DrawBomb(static_cast<int16_t>(c.x + 34), static_cast<int16_t>(c.y + 10), 1);
     if (c.x > c.dropX) {
       c.dropped = true;
-      s.bomb = BombRecord{1, 0, c.dx, 1, static_cast<int16_t>(c.x + c.dx + 34), static_cast<int16_t>(c.y + 12)};
+      s.bomb = BombRecord{kActorMoving, 0, c.dx, 1, static_cast<int16_t>(c.x + c.dx + 34), static_cast<int16_t>(c.y + 12)};
     }
   }
-  if (c.x > kChopperGone) c.state = 0;
+  if (c.x > kChopperGone) c.state = kActorNone;
 }
 
 void JetEnters(ScudState& s) {
@@ -140,7 +140,7 @@ void JetEnters(ScudState& s) {
   ++s.jetsEntered;
   j.x = 316;
   j.y = RandomInt(20, 120);
-  j.state = 1;
+  j.state = kActorMoving;
   j.dx = 4;
   s.jetLook = vtx1::JetOffsets[0];
   if (RandomInt(1, 2) == 1) s.jetLook = vtx1::JetOffsets[1];
@@ -159,34 +159,34 @@ void UpdateScuds(ScudState& s) {
   const int slots = std::min<int>(s.scudSlots, kMissileSlots);
   for (int i = 0; i < slots; ++i) {
     const MissileSlot& m = s.scuds[i];
-    if (m.state == kScudStateFalling) EraseRect(m.x, m.y, kScudWidth, kScudHeight);
+    if (m.state == kActorMoving) EraseRect(m.x, m.y, kScudWidth, kScudHeight);
   }
   for (int i = 0; i < slots; ++i) {
     MissileSlot& m = s.scuds[i];
     switch (m.state) {
-      case 1:
+      case kActorMoving:
         MoveScud(s, m);
         break;
-      case 0:
+      case kActorNone:
         if (s.scudsLaunched < s.waveSize) StartScud(s, m);
         break;
-      case 2:
-        m.state = 3;
+      case kScudImpact:
+        m.state = kScudBlast;
         DamageSettlements(s, m.x, scud::Impact::Scud);
         DrawScudBlast(s, m);
         break;
-      case 3:
-        m.state = 4;
+      case kScudBlast:
+        m.state = kScudBlastEnd;
         RedrawSettlements(s);
         DrawScudBlast(s, m);
         break;
-      case 4:
-        m.state = 0;
+      case kScudBlastEnd:
+        m.state = kActorNone;
         EraseScudBlast(m);
         FinishScud(s);
         break;
       default:
-        break;  // 12 and 13 explode in UpdateExplodingScuds
+        break;  // shot down: UpdateExplodingScuds
     }
   }
 }
@@ -195,11 +195,11 @@ void UpdateExplodingScuds(ScudState& s) {
   const int slots = std::min<int>(s.scudSlots, kMissileSlots);
   for (int i = 0; i < slots; ++i) {
     MissileSlot& m = s.scuds[i];
-    if (m.state == 12) {
-      m.state = 13;
+    if (m.state == kShotDown) {
+      m.state = kShotDownEnd;
       DrawScudBlast(s, m);
-    } else if (m.state == 13) {
-      m.state = 0;
+    } else if (m.state == kShotDownEnd) {
+      m.state = kActorNone;
       EraseScudBlast(m);
       FinishScud(s);
     }
@@ -209,31 +209,31 @@ void UpdateExplodingScuds(ScudState& s) {
 void UpdateChopper(ScudState& s) {
   ChopperRecord& c = s.chopper;
   switch (c.state) {
-    case 0:
+    case kActorNone:
       ChopperEnters(s);
       break;
-    case 1:
+    case kActorMoving:
       ChopperFlies(s);
       break;
-    case 2:
+    case kHitStep1:
       EraseChopper(c);
       c.x = static_cast<int16_t>(c.x + c.dx);
       DrawChopper(s);
       DrawSmallExplosion(s, c.x + 3, c.y + 3);
       DrawSmallExplosion(s, c.x + 20, c.y + 5);
-      c.state = 3;
+      c.state = kHitStep2;
       break;
-    case 3:
+    case kHitStep2:
       DrawLargeExplosion(s, c.x, c.y - 2);
       DrawLargeExplosion(s, c.x + 10, c.y);
-      c.state = 4;
+      c.state = kHitStep3;
       break;
-    case 4:
+    case kHitStep3:
       EraseRect(c.x, static_cast<int16_t>(c.y - 2), 40, 18);
-      c.state = 0;
+      c.state = kActorNone;
       break;
     default:
-      c.state = 0;
+      c.state = kActorNone;
       break;
   }
 }
@@ -241,9 +241,9 @@ void UpdateChopper(ScudState& s) {
 void UpdateBomb(ScudState& s) {
   BombRecord& b = s.bomb;
   switch (b.state) {
-    case 1:
+    case kActorMoving:
       if (b.y > scud::kGroundLine) {
-        b.state = 2;
+        b.state = kBombImpact;
         PlayEffect(scud::kEffectBombImpact);
         break;
       }
@@ -254,22 +254,22 @@ void UpdateBomb(ScudState& s) {
       b.y = static_cast<int16_t>(b.y + b.dy);
       DrawBomb(b.x, b.y, 2);
       break;
-    case 2:
+    case kBombImpact:
       DrawSmallExplosion(s, b.x - 6, b.y - 3);
       DamageSettlements(s, b.x, scud::Impact::Bomb);
-      b.state = 3;
+      b.state = kBombBlast;
       break;
-    case 3:
+    case kBombBlast:
       RedrawSettlements(s);
-      b.state = 0;
+      b.state = kActorNone;
       break;
-    case 12:
+    case kShotDown:
       DrawSmallExplosion(s, b.x - 6, b.y - 3);
-      b.state = 13;
+      b.state = kShotDownEnd;
       break;
-    case 13:
+    case kShotDownEnd:
       EraseRect(static_cast<int16_t>(b.x - 6), static_cast<int16_t>(b.y - 3), 16, 8);
-      b.state = 0;
+      b.state = kActorNone;
       break;
     default:
       break;
@@ -278,17 +278,17 @@ void UpdateBomb(ScudState& s) {
 
 void UpdateJet(ScudState& s) {
   JetRecord& j = s.jet;
-  if (j.state == 0) {
+  if (j.state == kActorNone) {
     JetEnters(s);
     return;
   }
-  if (j.state == 5) {
+  if (j.state == kHitStep4) {
     EraseRect(j.x, static_cast<int16_t>(j.y - 2), 32, 18);
-    j.state = 0;
+    j.state = kActorNone;
     return;
   }
-  if (j.state > 5) {
-    j.state = 0;
+  if (j.state > kHitStep4) {
+    j.state = kActorNone;
     return;
   }
   j.x = static_cast<int16_t>(j.x - j.dx);
@@ -296,24 +296,24 @@ void UpdateJet(ScudState& s) {
   EraseRect(static_cast<int16_t>(j.x + 28), j.y, 8, 8);
   DrawFrom(s.jetBlock, vtx1::kJetBlock, s.jetLook, j.x, j.y);
   switch (j.state) {
-    case 1:
+    case kActorMoving:
       if (j.x < kJetGone) {
-        j.state = 0;
+        j.state = kActorNone;
         EraseRect(0, j.y, 8, 8);
       }
       break;
-    case 2:
+    case kHitStep1:
       DrawSmallExplosion(s, j.x + 8, j.y);
-      j.state = 3;
+      j.state = kHitStep2;
       break;
-    case 3:
+    case kHitStep2:
       DrawSmallExplosion(s, j.x, j.y);
       DrawSmallExplosion(s, j.x + 16, j.y);
-      j.state = 4;
+      j.state = kHitStep3;
       break;
-    case 4:
+    case kHitStep3:
       DrawSmallExplosion(s, j.x + 8, j.y);
-      j.state = 5;
+      j.state = kHitStep4;
       break;
     default:
       break;

@@ -26,11 +26,11 @@ constexpr int32_t kFinalBonus[4] = {0, 50000, 100000, 200000};
 void Campaign(uint8_t start) {
   if (start == 1 || start == WarpMission) CampaignScore = 0;
   if (start == 1) FullCampaign = 1;
-  PlayState = 1;
+  PlayState = kPlaying;
   CampaignComplete = 0;
   MissionPerformance = 100;
   uint8_t mission = start;
-  while (PlayState != 2 && MissionPerformance >= 50 && CampaignComplete == 0) {
+  while (PlayState != kQuit && MissionPerformance >= 50 && CampaignComplete == 0) {
     StoryScreen(mission);
     BriefingScreen(mission);
     if (Mission(mission).kind == Scuds) {
@@ -40,12 +40,12 @@ void Campaign(uint8_t start) {
     }
     ++mission;
     // The last mission leads to the victory whatever its performance.
-    if (mission > kLastMission && PlayState != 2) {
+    if (mission > kLastMission && PlayState != kQuit) {
       CampaignComplete = 1;
       VictoryScreen(1);
     }
   }
-  if (PlayState == 2) return;
+  if (PlayState == kQuit) return;
   DrawBox(0, 0, 319, 199, 0, true);
   FadeIn(GamePalette, 15, 10);
   if (Difficulty >= 1 && Difficulty <= 3) {
@@ -58,20 +58,20 @@ void Practice() {
   PracticeMode = 1;
   PracticeMenu();
   CampaignScore = 0;
-  IdleTimeout = PlayState == 4 ? 1 : 0;
+  IdleTimeout = PlayState == kPracticeIdle ? 1 : 0;
   switch (PlayState) {
-    case 0:
+    case kPracticeCombat:
       BriefingScreen(1);
       CombatMission(1);
       break;
-    case 1:
+    case kPracticeTankNotice:
       OrderNoticeScreen(1);
       break;
-    case 2:
+    case kPracticeScud:
       BriefingScreen(3);
       ScudMission(3);
       break;
-    case 3:
+    case kPracticeTomahawkNotice:
       OrderNoticeScreen(0);
       break;
     default:

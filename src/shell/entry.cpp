@@ -33,13 +33,13 @@ void CloseWindow() {
 
 void CarryOutChoice() {
   switch (PlayState) {
-    case 1: Campaign(1); break;
-    case 2: Practice(); break;
-    case 3: LoadGame(); break;
-    case 4: ShowInstructions(); break;
-    case 5: SettingsMenu(); break;
-    case 6: ShowHallOfFame(45); break;
-    default: break;  // 0: idle, the attract sequence follows; 7: leave
+    case kMenuNewGame: Campaign(1); break;
+    case kMenuPractice: Practice(); break;
+    case kMenuLoadGame: LoadGame(); break;
+    case kMenuInstructions: ShowInstructions(); break;
+    case kMenuSettings: SettingsMenu(); break;
+    case kMenuHallOfFame: ShowHallOfFame(45); break;
+    default: break;  // idle: the attract sequence follows; exit: leave
   }
 }
 
@@ -75,6 +75,6 @@ void ProgramEntry(const std::vector<std::string>& parameters) {
     MainMenu();
     FullCampaign = 0;
     CarryOutChoice();
-  } while (PlayState != 7);
+  } while (PlayState != kMenuExit);
   ExitSequence();
 }

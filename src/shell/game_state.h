@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-extern uint8_t PlayState;             // menu choice, or 1 playing, 2 quit, 3 mission over
+extern uint8_t PlayState;             // a menu's choice, or a mission's state below
+// PlayState while a mission runs.
+inline constexpr uint8_t kPlaying = 1, kQuit = 2, kMissionOver = 3;
 extern uint16_t MissionPerformance;   // percent achieved by the last mission
 extern int32_t CampaignScore;
 extern uint8_t DemoRunning;           // set while the attract sequence runs
