@@ -101,11 +101,9 @@ void SetUpCombat(uint8_t mission) {
   Battle.layout = LayoutOf(r);
   BlackPalette();
 
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + kImageHeaderSize;
+  AllocPictureImage();
   LoadBackgroundPicture(r.params[combatBackdrop], PictureImage);
-  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
-  BufferPixels = ScreenBuffer;
+  AllocScreenBuffer();
   CopyPictureToBuffer();
   ShowScreenBuffer();
   if (DemoRunning) DrawText(160, 5, "Keep your men from getting sniped!", ScreenTarget(), true);
@@ -176,10 +174,8 @@ void TearDownCombat() {
     Release(Battle.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
   }
   Release(Battle.props, combat::kPropsBlock.length);
-  Release(ScreenBuffer, kScreenBufferSize);
-  BufferPixels = nullptr;
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleaseScreenBuffer();
+  ReleasePictureImage();
 }
 
 void CombatMission(uint8_t mission) {

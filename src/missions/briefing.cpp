@@ -35,15 +35,13 @@ constexpr CentredWord kBeginWords[] = {{18, "Click"}, {28, "Mouse"}, {38, "to"},
 constexpr int16_t kBeginWordsX = 268;
 
 void LoadPictureOntoScreen(uint8_t picture) {
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + kImageHeaderSize;
+  AllocPictureImage();
   LoadScreenPicture(picture, PictureImage);
   PutImage(0, 0, PictureImage, kPictureImageSize);
 }
 
 void ReleasePicture() {
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
 }
 
 void DrawDoneFlags(uint8_t mission) {

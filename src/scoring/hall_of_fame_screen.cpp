@@ -60,8 +60,7 @@ void DrawLegend() {
 void ShowHallOfFame(uint8_t seconds) {
   MouseSetRange(20, 125, 296, 175);
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   LoadScreenPicture(kHallOfFamePicture, PictureImage);
   PutImage(0, 0, PictureImage, kPictureImageSize);
   LoadHallOfFame();
@@ -82,5 +81,5 @@ void ShowHallOfFame(uint8_t seconds) {
   FlushKeys();
   MouseWaitRelease();
   FadeOut(PicturePalette, 15, 10);
-  Release(PictureImage, kPictureImageSize);
+  ReleasePictureImage();
 }

@@ -133,13 +133,12 @@ void DrawHelpSprite(uint8_t kind, int16_t x, int16_t y) {
 
 void ShowInstructions() {
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   uint8_t loadedPicture = HelpPages[0].picture;
   LoadScreenPicture(loadedPicture, PictureImage);
   PutImage(0, 0, PictureImage, kPictureImageSize);
   for (const HelpPage& page : HelpPages) {
     if (!ShowPage(page, loadedPicture)) break;
   }
-  Release(PictureImage, kPictureImageSize);
+  ReleasePictureImage();
 }

@@ -26,11 +26,9 @@ uint16_t ReadMenuMouse() {
 void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   MouseSetRange(x1, y1, x2, y2);
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   LoadScreenPicture(picture, PictureImage);
-  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
-  BufferPixels = ScreenBuffer;
+  AllocScreenBuffer();
   PutImage(0, 0, PictureImage, kPictureImageSize);
   CopyPictureToBuffer();
 }
@@ -39,10 +37,8 @@ void CloseMenuScreen() {
   FlushKeys();
   MouseWaitRelease();
   FadeOut(PicturePalette, 15, 10);
-  Release(ScreenBuffer, kScreenBufferSize);
-  Release(PictureImage, kPictureImageSize);
-  BufferPixels = nullptr;
-  PicturePixels = nullptr;
+  ReleaseScreenBuffer();
+  ReleasePictureImage();
 }
 
 void RestoreUnderPointer() {

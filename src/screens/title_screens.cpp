@@ -97,8 +97,7 @@ void WaitIdle(uint8_t seconds) {
 
 void TitleScreen() {
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   ShowPicture(kTitlePicture);
   FadeIn(PicturePalette, 15, 10);
   WaitIdle(3);
@@ -106,8 +105,7 @@ void TitleScreen() {
   // in the first picture's colours and faded out with its own.
   LoadScreenPicture(kTitleRevealPicture, PictureImage);
   BandedReveal();
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
   IdleLimit = 3;
   IdleStart();
   FlushKeys();
@@ -122,8 +120,7 @@ void CreditsScreen() {
   BlackPalette();
   uint8_t* strip = nullptr;
   CheckedAlloc(strip, kStripSize);
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   ShowPicture(kCreditsPicture);
   FadeIn(PicturePalette, 15, 10);
   WaitIdle(2);
@@ -138,18 +135,15 @@ void CreditsScreen() {
     WaitIdle(3);
   }
   FadeOut(PicturePalette, 15, 10);
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
   Release(strip, kStripSize);
 }
 
 void VictoryScreen(uint8_t form) {
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   ShowPicture(kVictoryPicture);
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
   FadeIn(PicturePalette, 15, 10);
   if (form != 0) {
     for (const VictoryLine& line : kWonLines) DrawText(160, line.y, line.text, ScreenTarget(), true);

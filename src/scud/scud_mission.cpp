@@ -69,16 +69,14 @@ void SetUpScudMission(ScudState& s, uint8_t mission) {
   const uint8_t backdrop = Mission(mission).params[scudBackdrop];
 
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + kImageHeaderSize;
+  AllocPictureImage();
   LoadBackgroundPicture(backdrop, PictureImage);
   if (backdrop >= 1 && backdrop <= 4) {
     for (int k = 0; k < 3; ++k) PicturePalette[3 * kWhiteEntry + k] = 63;
   }
   ReadScudFile(s, mission);
 
-  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
-  BufferPixels = ScreenBuffer;
+  AllocScreenBuffer();
   CopyPictureToBuffer();
   DrawSettlements(s, BufferTarget());
   if (DemoRunning) {
@@ -160,10 +158,8 @@ void ReleaseScudMission(ScudState& s) {
   Release(s.chopperBlock, vtx1::kChopperBlock.size);
   Release(s.patriotBlock, vtx1::kPatriotBlock.size);
   Release(s.scudBlock, vtx1::kScudBlock.size);
-  Release(ScreenBuffer, kScreenBufferSize);
-  Release(PictureImage, kPictureImageSize);
-  BufferPixels = nullptr;
-  PicturePixels = nullptr;
+  ReleaseScreenBuffer();
+  ReleasePictureImage();
 }
 
 int32_t ScudPoints(const ScudState& s) {

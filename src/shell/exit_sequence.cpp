@@ -104,16 +104,14 @@ void PromoScreens() {
   LoadSong(kExitSong);
   StartMusic();
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   ShowPicture(kPromoPicture);
   for (const PlacedText& t : kPromoTexts) DrawCentred(t);
   ShowAndWait(kPromoSeconds);
   ShowPicture(kOrderPicture);
   for (const PlacedText& t : kMaximarTexts) DrawCentred(t);
   ShowAndWait(kPromoSeconds);
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
 }
 
 void PrintOrderForm() {
@@ -147,8 +145,7 @@ void PrintOrderForm() {
 
 void OrderNoticeScreen(uint8_t kind) {
   BlackPalette();
-  CheckedAlloc(PictureImage, kPictureImageSize);
-  PicturePixels = PictureImage + 4;
+  AllocPictureImage();
   ShowPicture(kOrderPicture);
   for (const Mask& m : kNoticeMasks) DrawBox(m.x1, m.y1, m.x2, m.y2, 0, true);
 
@@ -170,8 +167,7 @@ void OrderNoticeScreen(uint8_t kind) {
 
   ShowAndWait(kNoticeSeconds);
   ReleaseBlock(image, vtx::kOrderImageSize);
-  Release(PictureImage, kPictureImageSize);
-  PicturePixels = nullptr;
+  ReleasePictureImage();
 }
 
 void ExitSequence() {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "shell/memory.h"
+#include "video/drawing.h"
 
 Palette GamePalette{};
 Palette PicturePalette{};
@@ -79,4 +81,24 @@ void CopyPictureToBuffer() {
 
 void ShowScreenBuffer() {
   if (BufferPixels != nullptr) std::memcpy(platform::GraphicsMemory(), BufferPixels, platform::kScreenBytes);
+}
+
+void AllocPictureImage() {
+  CheckedAlloc(PictureImage, kPictureImageSize);
+  PicturePixels = PictureImage + kImageHeaderSize;
+}
+
+void ReleasePictureImage() {
+  Release(PictureImage, kPictureImageSize);
+  PicturePixels = nullptr;
+}
+
+void AllocScreenBuffer() {
+  CheckedAlloc(ScreenBuffer, kScreenBufferSize);
+  BufferPixels = ScreenBuffer;
+}
+
+void ReleaseScreenBuffer() {
+  Release(ScreenBuffer, kScreenBufferSize);
+  BufferPixels = nullptr;
 }

@@ -21,6 +21,13 @@ extern uint8_t* PicturePixels;
 extern uint8_t* ScreenBuffer;
 extern uint8_t* BufferPixels;
 
+// A screen's own picture image and buffer: allocated as it opens (they become
+// the current ones) and released before it returns.
+void AllocPictureImage();
+void ReleasePictureImage();
+void AllocScreenBuffer();
+void ReleaseScreenBuffer();
+
 // A surface of 320-byte rows that drawing writes into. Writes that would fall
 // outside its size are dropped, where DOS would have scribbled over memory.
 struct DrawTarget {
