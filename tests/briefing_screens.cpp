@@ -17,18 +17,11 @@ class BriefingTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    const platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
-    CheckedAlloc(MissionMarkerSprite, vtx::kMarkerSize);
-    CheckedAlloc(DoneFlagSprite, vtx::kFlagAllocation);
-    platform::CheckedSeek(file, vtx::kMarkerOffset);
-    platform::CheckedRead(file, MissionMarkerSprite, vtx::kMarkerSize);
-    platform::CheckedRead(file, DoneFlagSprite, vtx::kFlagSize);
-    platform::CheckedClose(file);
+    LoadResidentBlocks({&MissionMarkerSprite, &DoneFlagSprite});
     Difficulty = 1;
   }
   void TearDown() override {
-    Release(DoneFlagSprite, vtx::kFlagAllocation);
-    Release(MissionMarkerSprite, vtx::kMarkerSize);
+    ReleaseResidentBlocks({&DoneFlagSprite, &MissionMarkerSprite});
     ScreensTest::TearDown();
   }
 

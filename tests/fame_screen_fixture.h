@@ -39,22 +39,14 @@ class FameScreenTest : public ::testing::Test {
     std::filesystem::current_path(folder_);
     platform::ResetForTest();
     SetGraphicsMode();
-    CheckedAlloc(GameFont, vtx::kFontAllocation);
-    CheckedAlloc(DoneFlagSprite, vtx::kFlagAllocation);
-    CheckedAlloc(IconSprites, vtx::kIconsAllocation);
     const platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
     platform::CheckedRead(file, GamePalette.data(), vtx::kPaletteSize);
-    platform::CheckedRead(file, GameFont, vtx::kFontSize);
-    platform::CheckedSeek(file, vtx::kFlagOffset);
-    platform::CheckedRead(file, DoneFlagSprite, vtx::kFlagSize);
-    platform::CheckedRead(file, IconSprites, vtx::kIconsSize);
     platform::CheckedClose(file);
+    LoadResidentBlocks({&GameFont, &DoneFlagSprite, &IconSprites});
   }
 
   void TearDown() override {
-    Release(IconSprites, vtx::kIconsAllocation);
-    Release(DoneFlagSprite, vtx::kFlagAllocation);
-    Release(GameFont, vtx::kFontAllocation);
+    ReleaseResidentBlocks({&IconSprites, &DoneFlagSprite, &GameFont});
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(folder_);
   }

@@ -63,14 +63,7 @@ class ScreensTest : public ::testing::Test {
     platform::ResetForTest();
     StartMemoryStatistics();
     SetGraphicsMode();
-    const platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
-    CheckedAlloc(GameFont, vtx::kFontAllocation);
-    platform::CheckedSeek(file, vtx::kFontOffset);
-    platform::CheckedRead(file, GameFont, vtx::kFontSize);
-    CheckedAlloc(PointerSprite, vtx::kPointerSize);
-    platform::CheckedRead(file, PointerSprite, vtx::kPointerSize);
-    platform::CheckedClose(file);
-    CheckedAlloc(MusicBuffer, kMusicBufferSize);
+    LoadResidentBlocks({&GameFont, &PointerSprite, &MusicBuffer});
 
     SoundCard = kSoundBlasterCard;
     MusicOn = 1;
@@ -85,9 +78,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    Release(GameFont, vtx::kFontAllocation);
-    Release(PointerSprite, vtx::kPointerSize);
-    Release(MusicBuffer, kMusicBufferSize);
+    ReleaseResidentBlocks({&GameFont, &PointerSprite, &MusicBuffer});
     std::filesystem::current_path(savedDirectory_);
   }
 

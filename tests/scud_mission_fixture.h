@@ -12,12 +12,7 @@ class ScudMissionTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    const platform::FileHandle file = platform::CheckedOpen("VTXI.DAT", platform::FileAccess::ReadOnly);
-    CheckedAlloc(SettlementSheet, vtxi::kSettlementBankSize);
-    CheckedAlloc(ScenerySheet, vtxi::kSceneryBankSize);
-    platform::CheckedRead(file, SettlementSheet, vtxi::kSettlementBankSize);
-    platform::CheckedRead(file, ScenerySheet, vtxi::kSceneryBankSize);
-    platform::CheckedClose(file);
+    LoadResidentBlocks({&SettlementSheet, &ScenerySheet});
     DemoRunning = 0;
     PracticeMode = 0;
     CampaignScore = 0;
@@ -26,26 +21,21 @@ class ScudMissionTest : public ScreensTest {
 
   void TearDown() override {
     ReleaseScene();
-    Release(ScenerySheet, vtxi::kSceneryBankSize);
-    Release(SettlementSheet, vtxi::kSettlementBankSize);
+    ReleaseResidentBlocks({&ScenerySheet, &SettlementSheet});
     DemoRunning = 0;
     ScreensTest::TearDown();
   }
 
   // A plain scene for unit cases: a picture of colour 0 and its buffer copy.
   void MakeScene() {
-    CheckedAlloc(PictureImage, kPictureImageSize);
-    PicturePixels = PictureImage + 4;
+    AllocPictureImage();
     std::fill(PictureImage, PictureImage + kPictureImageSize, uint8_t{0});
-    CheckedAlloc(ScreenBuffer, kScreenBufferSize);
-    BufferPixels = ScreenBuffer;
+    AllocScreenBuffer();
     CopyPictureToBuffer();
   }
   void ReleaseScene() {
-    if (ScreenBuffer != nullptr) Release(ScreenBuffer, kScreenBufferSize);
-    if (PictureImage != nullptr) Release(PictureImage, kPictureImageSize);
-    BufferPixels = nullptr;
-    PicturePixels = nullptr;
+    ReleaseScreenBuffer();
+    ReleasePictureImage();
   }
 
   // A state with the slots of a mission at a difficulty, everything free.

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "resources/data_layout.h"
+
 namespace combat {
 
-inline constexpr uint32_t kVtx4FileSize = 119833;
+inline constexpr uint32_t kVtx4FileSize = DataFileSize("VTX4.DAT");
 
 struct FileBlock {
   uint32_t offset;

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "resources/data_layout.h"
+
 namespace vtx1 {
 
-inline constexpr uint32_t kFileSize = 6305;
+inline constexpr uint32_t kFileSize = DataFileSize("VTX1.DAT");
 
 struct SpriteBlock {
   uint16_t offset;  // in the file

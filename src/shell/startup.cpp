@@ -19,6 +19,39 @@ uint8_t* SettlementSheet = nullptr;
 uint8_t* ScenerySheet = nullptr;
 uint8_t* IconSprites = nullptr;
 
+const std::array<ResidentBlock, 8> ResidentBlocks{{
+    {&MusicBuffer, kMusicBufferSize, nullptr, 0, 0},
+    {&GameFont, vtx::kFontAllocation, "VTX.DAT", vtx::kFontOffset, vtx::kFontSize},
+    {&PointerSprite, vtx::kPointerSize, "VTX.DAT", vtx::kPointerOffset, vtx::kPointerSize},
+    {&MissionMarkerSprite, vtx::kMarkerSize, "VTX.DAT", vtx::kMarkerOffset, vtx::kMarkerSize},
+    {&DoneFlagSprite, vtx::kFlagAllocation, "VTX.DAT", vtx::kFlagOffset, vtx::kFlagSize},
+    {&SettlementSheet, vtxi::kSettlementBankSize, "VTXI.DAT", 0, vtxi::kSettlementBankSize},
+    {&ScenerySheet, vtxi::kSceneryBankSize, "VTXI.DAT", vtxi::kSettlementBankSize, vtxi::kSceneryBankSize},
+    {&IconSprites, vtx::kIconsAllocation, "VTX.DAT", vtx::kIconsOffset, vtx::kIconsSize},
+}};
+
+namespace {
+
+// The exit releases the blocks in its own order: the sheets first.
+constexpr std::array<size_t, 8> kReleaseOrder{6, 5, 7, 4, 3, 2, 1, 0};
+
+const ResidentBlock& BlockAt(uint8_t** place) {
+  for (const ResidentBlock& b : ResidentBlocks) {
+    if (b.block == place) return b;
+  }
+  FatalError("no resident block is kept there");
+}
+
+void ReadResidentBlock(const ResidentBlock& b) {
+  if (b.file == nullptr) return;
+  const platform::FileHandle file = platform::CheckedOpen(b.file, platform::FileAccess::ReadOnly);
+  platform::CheckedSeek(file, b.offset);
+  platform::CheckedRead(file, *b.block, b.size);
+  platform::CheckedClose(file);
+}
+
+}  // namespace
+
 void DataFileCheck(const char* name, uint32_t size) {
   platform::FileHandle file = platform::kNoFile;
   if (platform::FileOpen(name, platform::FileAccess::ReadOnly, file) != 0) {
@@ -38,28 +71,11 @@ void StartUp(const std::vector<std::string>& parameters) {
   MouseRequire();
   SeedRandomFromClock();
 
-  CheckedAlloc(MusicBuffer, kMusicBufferSize);
-  CheckedAlloc(GameFont, vtx::kFontAllocation);
-  CheckedAlloc(PointerSprite, vtx::kPointerSize);
-  CheckedAlloc(MissionMarkerSprite, vtx::kMarkerSize);
-  CheckedAlloc(DoneFlagSprite, vtx::kFlagAllocation);
-  CheckedAlloc(SettlementSheet, vtxi::kSettlementBankSize);
-  CheckedAlloc(ScenerySheet, vtxi::kSceneryBankSize);
-  CheckedAlloc(IconSprites, vtx::kIconsAllocation);
-
-  platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
+  for (const ResidentBlock& b : ResidentBlocks) CheckedAlloc(*b.block, b.allocation);
+  const platform::FileHandle file = platform::CheckedOpen("VTX.DAT", platform::FileAccess::ReadOnly);
   platform::CheckedRead(file, GamePalette.data(), GamePalette.size());
-  platform::CheckedRead(file, GameFont, vtx::kFontSize);
-  platform::CheckedRead(file, PointerSprite, vtx::kPointerSize);
-  platform::CheckedRead(file, MissionMarkerSprite, vtx::kMarkerSize);
-  platform::CheckedRead(file, DoneFlagSprite, vtx::kFlagSize);
-  platform::CheckedRead(file, IconSprites, vtx::kIconsSize);
   platform::CheckedClose(file);
-
-  file = platform::CheckedOpen("VTXI.DAT", platform::FileAccess::ReadOnly);
-  platform::CheckedRead(file, SettlementSheet, vtxi::kSettlementBankSize);
-  platform::CheckedRead(file, ScenerySheet, vtxi::kSceneryBankSize);
-  platform::CheckedClose(file);
+  for (const ResidentBlock& b : ResidentBlocks) ReadResidentBlock(b);
 
   DetectSound();
 
@@ -76,12 +92,17 @@ void StartUp(const std::vector<std::string>& parameters) {
 }
 
 void ReleaseLongLivedBlocks() {
-  Release(ScenerySheet, vtxi::kSceneryBankSize);
-  Release(SettlementSheet, vtxi::kSettlementBankSize);
-  Release(IconSprites, vtx::kIconsAllocation);
-  Release(DoneFlagSprite, vtx::kFlagAllocation);
-  Release(MissionMarkerSprite, vtx::kMarkerSize);
-  Release(PointerSprite, vtx::kPointerSize);
-  Release(GameFont, vtx::kFontAllocation);
-  Release(MusicBuffer, kMusicBufferSize);
+  for (const size_t i : kReleaseOrder) Release(*ResidentBlocks[i].block, ResidentBlocks[i].allocation);
+}
+
+void LoadResidentBlocks(std::initializer_list<uint8_t**> blocks) {
+  for (uint8_t** place : blocks) {
+    const ResidentBlock& b = BlockAt(place);
+    CheckedAlloc(*b.block, b.allocation);
+    ReadResidentBlock(b);
+  }
+}
+
+void ReleaseResidentBlocks(std::initializer_list<uint8_t**> blocks) {
+  for (uint8_t** place : blocks) Release(*place, BlockAt(place).allocation);
 }
