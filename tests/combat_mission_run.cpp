@@ -106,7 +106,7 @@ TEST_F(CombatMissionTest, AMissionPlayedToTheEndHandsItsResultToTheResultsScreen
     EXPECT_EQ(Battle.targetsHit > 0, c.shoots);
     EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
     EXPECT_EQ(MissionPerformance >= 50, c.campaignGoesOn) << +Battle.menAcross << " of 16 across";
-    EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + CombatBonus(MissionPerformance, 1));
+    EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + MissionBonus(MissionPerformance, 1));
     EXPECT_EQ(platform::MemoryFree(), freeBefore);
     // Men need 7 to 11 seconds each, three at a time.
     EXPECT_GT(platform::VirtualMs() - start, 40000);

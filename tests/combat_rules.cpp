@@ -59,7 +59,7 @@ TEST(CombatRules, PerformanceRoundsHalvesUpAndBonusGrowsWithTheMissionGroup) {
     const uint16_t performance = CombatPerformance(c.across, c.squad);
     EXPECT_EQ(performance, c.performance) << +c.across << "/" << +c.squad;
     EXPECT_EQ(CombatPoints(c.across), c.points);
-    EXPECT_EQ(CombatBonus(performance, c.mission), c.bonus) << +c.across << "/" << +c.squad << " m" << +c.mission;
+    EXPECT_EQ(MissionBonus(performance, c.mission), c.bonus) << +c.across << "/" << +c.squad << " m" << +c.mission;
   }
 }
 

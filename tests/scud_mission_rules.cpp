@@ -10,6 +10,7 @@
 #include "input/random.h"
 #include "missions/mission_table.h"
 #include "scud/patriots.h"
+#include "scoring/mission_score.h"
 #include "scud/scud_mission.h"
 #include "scud/scud_rules.h"
 #include "scud/settlements.h"
@@ -354,7 +355,7 @@ struct BonusCase {
 TEST_F(ScudMissionTest, BonusByPerformanceAndMissionGroup) {
   const BonusCase cases[] = {{49, 2, 0}, {50, 2, 0}, {100, 20, 10000}, {100, 2, 2500}, {75, 6, 2500}, {51, 14, 150}};
   for (const BonusCase& c : cases) {
-    EXPECT_EQ(ScudBonus(c.performance, c.mission), c.bonus) << c.performance << " on " << int{c.mission};
+    EXPECT_EQ(MissionBonus(c.performance, c.mission), c.bonus) << c.performance << " on " << int{c.mission};
   }
   ScudState s = StateFor(2, 0);
   s.scudsDestroyed = 7;

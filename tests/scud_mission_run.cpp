@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scoring/results.h"
+#include "scoring/mission_score.h"
 #include "scud/scud_mission.h"
 #include "scud_mission_fixture.h"
 #include "sound/sound_tables.h"
@@ -42,7 +43,7 @@ TEST_F(ScudMissionTest, PlayedMissionRunsToItsResults) {
   EXPECT_LE(t[2], t[3]);
   EXPECT_LE(t[4], t[5]);
   const int32_t points = 100 * t[0] + 300 * t[2] + 500 * t[4];
-  EXPECT_EQ(CampaignScore, 1000 + points + ScudBonus(MissionPerformance, 2));
+  EXPECT_EQ(CampaignScore, 1000 + points + MissionBonus(MissionPerformance, 2));
   // Everything the mission took is back, and the title song is loaded again.
   EXPECT_EQ(ScreenBuffer, nullptr);
   EXPECT_EQ(PictureImage, nullptr);

@@ -86,7 +86,7 @@ void CopyBand(uint8_t* to, const uint8_t* from) {
 void FinishMission(uint8_t mission) {
   const int32_t points = CombatPoints(Battle.menAcross);
   MissionPerformance = CombatPerformance(Battle.menAcross, Battle.troopSize);
-  const int32_t bonus = CombatBonus(MissionPerformance, mission);
+  const int32_t bonus = MissionBonus(MissionPerformance, mission);
   MissionTallies[0] = Battle.menAcross;
   MissionTallies[1] = Battle.troopSize;
   MissionTallies[2] = Battle.targetsHit;

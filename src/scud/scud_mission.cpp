@@ -10,6 +10,7 @@
 #include "missions/mission_table.h"
 #include "platform/platform.h"
 #include "resources/pictures.h"
+#include "scoring/mission_score.h"
 #include "screens/menu_frame.h"
 #include "scud/patriots.h"
 #include "scud/scud_rules.h"
@@ -166,12 +167,6 @@ int32_t ScudPoints(const ScudState& s) {
   return 100 * int32_t{s.scudsDestroyed} + 300 * int32_t{s.choppersDestroyed} + 500 * int32_t{s.jetsDestroyed};
 }
 
-int32_t ScudBonus(uint16_t performance, uint8_t mission) {
-  if (performance < 50) return 0;
-  const int32_t group = (mission - 1) / 5 + 1;
-  return (int32_t{performance} - 50) * 50 * group;
-}
-
 Tallies ScudTallies(const ScudState& s) {
   return {static_cast<uint16_t>(s.scudsDestroyed), static_cast<uint16_t>(s.waveSize),
           static_cast<uint16_t>(s.choppersDestroyed), static_cast<uint16_t>(s.choppersEntered),
@@ -194,7 +189,7 @@ void ScudMission(uint8_t mission) {
 
   if (PlayState != kQuit && !DemoRunning) {
     MissionTallies = ScudTallies(s);
-    ResultsScreen(ScudPoints(s), ScudBonus(MissionPerformance, mission), Scuds, MissionTallies, mission);
+    ResultsScreen(ScudPoints(s), MissionBonus(MissionPerformance, mission), Scuds, MissionTallies, mission);
   }
   FadeOut(PicturePalette, kFadeSteps, kFadeDelayMs);
   if (!DemoRunning) {

@@ -20,5 +20,4 @@ void ReleaseScudMission(ScudState& s);
 
 // What the results screen receives.
 int32_t ScudPoints(const ScudState& s);
-int32_t ScudBonus(uint16_t performance, uint8_t mission);
 Tallies ScudTallies(const ScudState& s);

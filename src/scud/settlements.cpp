@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "resources/data_layout.h"
-#include "scoring/percent.h"
+#include "scoring/mission_score.h"
 #include "shell/game_state.h"
 #include "shell/startup.h"
 #include "video/drawing.h"
