@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_user.h"
 #include "scoring/hall_of_fame.h"
 #include "shell/game_state.h"
 
@@ -108,6 +109,47 @@ TEST_F(HallOfFameFile, ShortFileStopsWithTheRunTimeError) {
   WriteScr(std::vector<uint8_t>(329, 0));
   EXPECT_EXIT(LoadHallOfFame(), ::testing::ExitedWithCode(100), "VTX.SCR");
   EXPECT_EQ(ReadScr().size(), 329u);  // and the file is left as it was
+}
+
+// As an ordinary user (root may write anywhere): a folder that takes no new
+// file still lets a writable table be rewritten; a table the player made
+// read-only is never replaced.
+TEST_F(HallOfFameFile, RewriteFollowsWhatThePlayerMayWrite) {
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* name;
+    bool folderWritable;
+    fs::perms fileMode;
+    int code;
+  };
+  const Case cases[] = {
+      {"writable table in a read-only folder", false, readOnly | fs::perms::owner_write, 0},
+      {"read-only table in a writable folder", true, readOnly, 5},
+  };
+  const HallOfFameBytes defaults = EncodeHallOfFame(DefaultHallOfFame());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(folder_, fs::perms::owner_all);
+    fs::remove("VTX.SCR");
+    WriteScr({defaults.begin(), defaults.end()});
+    fs::permissions("VTX.SCR", c.fileMode);
+    HandToOrdinaryUser(folder_);
+    if (!c.folderWritable) fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    HallOfFame = DefaultHallOfFame();
+    HallOfFame[0].SetName("New");
+    HallOfFame[0].score = 9000;
+    EXPECT_EXIT(
+        {
+          BecomeOrdinaryUser();
+          SaveHallOfFame();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(c.code), c.code == 0 ? "" : "cannot write VTX\\.SCR \\(access denied");
+    const HallOfFameBytes expected = c.code == 0 ? EncodeHallOfFame(HallOfFame) : defaults;
+    EXPECT_EQ(ReadScr(), std::vector<uint8_t>(expected.begin(), expected.end()));
+    EXPECT_EQ(fs::status("VTX.SCR").permissions() & fs::perms::all, c.fileMode);
+  }
+  fs::permissions(folder_, fs::perms::owner_all);
 }
 
 TEST(HallOfFamePlace, FirstLowerScoreTakesThePlace) {

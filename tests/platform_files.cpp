@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "ordinary_user.h"
+#include "platform/dos_files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -130,6 +133,84 @@ TEST_F(DosFiles, ReplaceLeavesTheOldFileWhenTheWriteFails) {
   EXPECT_EQ(code, 101);
   EXPECT_EQ(ReadWhole("VTX.SAV"), "old settings");
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "the temporary file is gone";
+}
+
+// Where the player may not add files, or may not write the file itself, as
+// an ordinary user (root passes every such test). The check before an
+// installation gives the same answer as the rewrite, without changing
+// anything.
+TEST_F(DosFiles, ReplaceFollowsWhatThePlayerMayWrite) {
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms writable = readOnly | fs::perms::owner_write;
+  struct Case {
+    const char* name;
+    bool folderWritable;
+    bool fileThere;
+    fs::perms fileMode;
+    int code;
+    const char* after;  // nullptr: no file
+  };
+  const Case cases[] = {
+      {"read-only folder: the file rewritten in place", false, true, writable, 0, "new"},
+      {"read-only file in a writable folder: never replaced", true, true, readOnly, 5, "old settings"},
+      {"read-only file in a read-only folder", false, true, readOnly, 5, "old settings"},
+      {"no file in a read-only folder", false, false, writable, 5, nullptr},
+      {"no file in a writable folder", true, false, writable, 0, "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(folder_, fs::perms::owner_all);
+    fs::remove("VTX.SAV");
+    if (c.fileThere) {
+      Write("VTX.SAV", "old settings");
+      fs::permissions("VTX.SAV", c.fileMode);
+    }
+    HandToOrdinaryUser(folder_);
+    fs::permissions(folder_, c.folderWritable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EXIT(
+        {
+          BecomeOrdinaryUser();
+          const int check = platform::FileReplaceCheck("VTX.SAV");
+          const int code = platform::FileReplace("VTX.SAV", "new", 3);
+          std::_Exit(check == code ? code : 99);
+        },
+        ::testing::ExitedWithCode(c.code), "");
+    EXPECT_EQ(fs::exists("VTX.SAV"), c.after != nullptr);
+    if (c.after != nullptr) {
+      EXPECT_EQ(ReadWhole("VTX.SAV"), c.after);
+    }
+    if (c.fileThere) {
+      EXPECT_EQ(fs::status("VTX.SAV").permissions() & fs::perms::all, c.fileMode);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), c.after != nullptr ? 1 : 0)
+        << "no temporary file left";
+  }
+  fs::permissions(folder_, fs::perms::owner_all);
+}
+
+TEST_F(DosFiles, StaleTemporaryFilesOfTheGameAreRemoved) {
+  const auto now = fs::file_time_type::clock::now();
+  struct Case {
+    const char* name;
+    std::chrono::seconds age;
+    bool kept;
+  };
+  const Case cases[] = {
+      {".vantorix-a1B2c3", std::chrono::hours(1), false},
+      {".vantorix-Zz9Yy8", std::chrono::seconds(0), true},   // a running game's rewrite
+      {".vantorix-notes", std::chrono::hours(1), true},      // not a name the game gives
+      {".vantorix-a1B2c3.txt", std::chrono::hours(1), true},
+      {"vantorix-a1B2c3", std::chrono::hours(1), true},
+  };
+  for (const Case& c : cases) {
+    Write(c.name, "x");
+    fs::last_write_time(c.name, now - c.age);
+  }
+  fs::create_directory(".vantorix-folder");  // a folder of that name is nothing of ours
+  fs::last_write_time(".vantorix-folder", now - std::chrono::hours(1));
+  platform::RemoveStaleTemporaryFiles(".");
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.kept) << c.name;
+  EXPECT_TRUE(fs::exists(".vantorix-folder"));
 }
 
 TEST_F(DosFiles, PrinterAppendsToItsFile) {

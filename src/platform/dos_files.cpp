@@ -1,11 +1,13 @@
 #include "platform/dos_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -253,29 +255,83 @@ int FileReadLine(FileHandle handle, std::string& line) {
   return 0;
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".vantorix-";
+constexpr size_t kTemporaryNameLength = kTemporaryPrefix.size() + 6;  // mkstemp's XXXXXX
+// A rewrite takes milliseconds; a temporary file this old belongs to no
+// running copy of the game (one may be rewriting in the same folder now).
+constexpr int kStaleTemporarySeconds = 60;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string TemporaryPattern(const std::string& folder) {
+  return folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
+}
+
+// What the player may do to the file where it stands. A rewrite never
+// replaces a file that could not have been written in place: the old file's
+// protection is the player's choice, and root passes as the kernel lets it.
+int CheckExistingFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return Fail(kAccessDenied, errno);
+  if (!S_ISREG(info.st_mode)) return Fail(kAccessDenied, EISDIR);
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Fail(kAccessDenied, errno);
+  return 0;
+}
+
+int WriteAll(int fd, const void* data, uint32_t count) {
+  const auto* in = static_cast<const uint8_t*>(data);
+  uint32_t done = 0;
+  while (done < count) {
+    const ssize_t put = write(fd, in + done, count - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return put < 0 ? errno : ENOSPC;
+    done += static_cast<uint32_t>(put);
+  }
+  return 0;
+}
+
+// The plain create-or-truncate, for a folder that takes no new file (a
+// read-only game folder holding a writable VTX.SAV). The old bytes are
+// overwritten before the file is cut to length, so a full disk cannot leave
+// it empty.
+int RewriteInPlace(const std::string& path, const void* data, uint32_t count) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(OpenErrorCode(errno), errno);
+  int error = WriteAll(fd, data, count);
+  if (error == 0 && ftruncate(fd, static_cast<off_t>(count)) != 0) error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return Fail(kWriteError, error);
+  lastErrno = 0;
+  return 0;
+}
+
+}  // namespace
+
 int FileReplace(std::string_view name, const void* data, uint32_t count) {
   if (IsPrinterName(name)) return Fail(kAccessDenied, 0);
   const ResolvedName resolved = ResolveFileName(name);
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
-  const size_t slash = resolved.path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : resolved.path.substr(0, slash == 0 ? 1 : slash);
-  std::string temporary = folder + "/.vantorix-XXXXXX";
+  if (resolved.exists) {
+    if (const int code = CheckExistingFile(resolved.path); code != 0) return code;
+  }
+  std::string temporary = TemporaryPattern(FolderOf(resolved.path));
   const int fd = mkstemp(temporary.data());
-  if (fd < 0) return Fail(kAccessDenied, errno);
+  if (fd < 0) {
+    if (resolved.exists) return RewriteInPlace(resolved.path, data, count);
+    return Fail(kAccessDenied, errno);
+  }
 
   // Keep the old file's permissions; a new file gets the usual ones.
   struct stat info {};
   fchmod(fd, stat(resolved.path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644);
 
-  const auto* in = static_cast<const uint8_t*>(data);
-  uint32_t done = 0;
-  int error = 0;
-  while (done < count && error == 0) {
-    const ssize_t put = write(fd, in + done, count - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) error = put < 0 ? errno : ENOSPC;
-    else done += static_cast<uint32_t>(put);
-  }
+  int error = WriteAll(fd, data, count);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
@@ -285,10 +341,44 @@ int FileReplace(std::string_view name, const void* data, uint32_t count) {
   if (rename(temporary.c_str(), resolved.path.c_str()) != 0) {
     error = errno;
     unlink(temporary.c_str());
+    // A folder that lets us add files but not replace this one (another
+    // user's file under the sticky bit) still lets us write it in place.
+    if (resolved.exists) return RewriteInPlace(resolved.path, data, count);
     return Fail(kAccessDenied, error);
   }
   lastErrno = 0;
   return 0;
+}
+
+int FileReplaceCheck(std::string_view name) {
+  if (IsPrinterName(name)) return Fail(kAccessDenied, 0);
+  const ResolvedName resolved = ResolveFileName(name);
+  if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
+  if (resolved.exists) return CheckExistingFile(resolved.path);
+  // A new file needs a folder that takes one: try it with a temporary file.
+  std::string temporary = TemporaryPattern(FolderOf(resolved.path));
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return Fail(kAccessDenied, errno);
+  close(fd);
+  unlink(temporary.c_str());
+  lastErrno = 0;
+  return 0;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName.size() != kTemporaryNameLength || !entryName.starts_with(kTemporaryPrefix)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (info.st_uid != geteuid() || now - info.st_mtime < kStaleTemporarySeconds) continue;
+    unlink(path.c_str());
+  }
+  closedir(dir);
 }
 
 bool FileExistsOnDisk(std::string_view name, FileAccess access) {

@@ -15,5 +15,8 @@ int LastFileErrno();
 std::string FileNameOf(FileHandle handle);
 // Closes every handle (printer pipes included); used at exit and on reset.
 void CloseAllFiles();
+// Removes the temporary files of rewrites that a killed game left in the
+// folder (only its own, and none young enough to belong to a running copy).
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_files.h"
 #include "platform/idle_bench.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     std::printf("%s\n", platform::VersionText().c_str());
     return 0;
   }
+  // A rewrite of VTX.SAV or VTX.SCR killed half-way leaves its temporary
+  // file in the game folder; nothing else ever removes it.
+  platform::RemoveStaleTemporaryFiles(".");
   platform::Start(options);
   if (options.benchIdleSeconds > 0) platform::RunIdleBench(options.benchIdleSeconds);
   ProgramEntry(gameParameters);

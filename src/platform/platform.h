@@ -125,7 +125,12 @@ int FileClose(FileHandle handle);
 int FileReadLine(FileHandle handle, std::string& line);
 // Replaces the whole file by writing a temporary file in the same directory
 // and renaming it over the old one, so a failure never leaves it truncated.
+// A folder that takes no new file gets the file rewritten in place. A file
+// the caller may not write is never replaced: 5, access denied.
 int FileReplace(std::string_view name, const void* data, uint32_t count);
+// 0 when FileReplace could write the file now, otherwise the code it would
+// fail with; changes nothing.
+int FileReplaceCheck(std::string_view name);
 bool FileExistsOnDisk(std::string_view name, FileAccess access);
 
 // The run time's error stop: restores text mode, shuts sound down, prints a
