@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_user.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
@@ -123,10 +124,49 @@ TEST_F(SettingsTest, SaveGameThenSettingsKeepTheSavedPosition) {
   EXPECT_EQ(ReadBytes(Save()), (std::vector<uint8_t>{0x40, 0xE2, 0x01, 0, 5, 1, 0, 3, 12, 8, 1}));
 }
 
+// As an ordinary user: root may write anywhere.
 TEST_F(SettingsTest, InstallationInAReadOnlyFolderStopsWithTheRunTimeError) {
+  HandToOrdinaryUser(folder_);
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(folder_ / "probe")) GTEST_SKIP() << "running as a user who may write anywhere";
-  EXPECT_EXIT(Install(kNoCard, "n"), ::testing::ExitedWithCode(5), "VTX\\.SAV");
+  EXPECT_EXIT(
+      {
+        BecomeOrdinaryUser();
+        Install(kNoCard, "n");
+      },
+      ::testing::ExitedWithCode(5), "cannot create VTX\\.SAV \\(access denied");
+  EXPECT_TRUE(fs::is_empty(folder_));
+  fs::permissions(folder_, fs::perms::owner_all);
+}
+
+// A save that cannot be written (the file made read-only while the game ran)
+// stops the game with the reason instead of being lost unheard of.
+TEST_F(SettingsTest, ASaveThatCannotBeWrittenStopsWithTheRunTimeError) {
+  const std::vector<uint8_t> before{0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 1};
+  struct Case {
+    const char* name;
+    void (*save)();
+  };
+  const Case cases[] = {
+      {"save game", [] { SaveGame(5); }},
+      {"save settings", [] { SaveSettings(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    WriteBytes(Save(), before);
+    LoadSettings();
+    Difficulty = 3;
+    HandToOrdinaryUser(folder_);
+    fs::permissions(Save(), fs::perms::owner_read);
+    EXPECT_EXIT(
+        {
+          BecomeOrdinaryUser();
+          c.save();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(5), "cannot write VTX\\.SAV \\(access denied");
+    EXPECT_EQ(ReadBytes(Save()), before);
+  }
 }
 
 }  // namespace

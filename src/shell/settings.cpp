@@ -53,8 +53,14 @@ void TakeSetting(uint8_t& setting, uint8_t stored, uint8_t highest) {
 }
 
 // Rewrites the whole record; a temporary file replaces the old one, so a
-// failed write never leaves VTX.SAV truncated.
-int WriteSaveFile() { return platform::FileReplace(kSaveFile, SavedRecord.data(), kSaveRecordSize); }
+// failed write never leaves VTX.SAV truncated. A save that cannot be written
+// stops the game with the reason: a lost save the player does not hear of is
+// worse.
+void WriteSaveFile() {
+  if (const int error = platform::FileReplace(kSaveFile, SavedRecord.data(), kSaveRecordSize); error != 0) {
+    platform::RunTimeErrorStop(error, "write", kSaveFile);
+  }
+}
 
 uint8_t ReadOneKey() {
   const uint8_t key = platform::ReadKey();
@@ -73,8 +79,13 @@ void RunInstallation() {
   StoreScore(0);
   SavedRecord[kMission] = 1;
   StoreSettings();
-  // Creating the file first tells at once when the directory is read-only.
-  if (const int error = WriteSaveFile(); error != 0) platform::RunTimeErrorStop(error, "create", kSaveFile);
+  // A folder (or a VTX.SAV) that cannot be written is told at once, before
+  // the questions. The file itself is written only with the last answer:
+  // an installation cut short (the window closed, a full disk) leaves no
+  // VTX.SAV, so the next start asks again.
+  if (const int error = platform::FileReplaceCheck(kSaveFile); error != 0) {
+    platform::RunTimeErrorStop(error, "create", kSaveFile);
+  }
 
   SetTextMode();
   InstallationHeader();
@@ -109,7 +120,7 @@ void RunInstallation() {
     platform::ConsoleWrite("         Hit Any Key...");
     ReadOneKey();
   }
-  if (const int error = WriteSaveFile(); error != 0) platform::RunTimeErrorStop(error, "write", kSaveFile);
+  WriteSaveFile();
 }
 
 }  // namespace
