@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,6 +19,7 @@
 #include "platform/dos_clock.h"
 #include "platform/event_pump.h"
 #include "platform/frame_render.h"
+#include "platform/held_stderr.h"
 #include "platform/key_mapping.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
@@ -104,7 +107,7 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to close
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start the video system");
+    StartVideo();
     const int baseWidth = kScreenWidth;
     const int baseHeight = BaseHeight();
     int scale = options.scale;
@@ -197,13 +200,14 @@ class SdlBackend final : public Backend {
                                                      static_cast<size_t>(length) / 4);
     };
     SDL_AudioSpec have{};
+    HeldStderr probe;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audioDevice_ == 0) {
-      if (choice != SoundCardChoice::Auto) {
-        std::fprintf(stderr, "vantorix: no audio device (%s): playing without sound\n", SDL_GetError());
-      }
+      probe.Discard();
+      std::fprintf(stderr, "vantorix: no sound device (%s): playing without sound\n", SDL_GetError());
       return;
     }
+    probe.Show();
     const SDL_AudioDeviceID device = audioDevice_;
     auto card = std::make_unique<EngineSoundOutput>(ChooseSoundCard(choice, true), have.freq,
                                                     [device] { SDL_LockAudioDevice(device); },
@@ -215,7 +219,43 @@ class SdlBackend final : public Backend {
 
 
   [[noreturn]] static void Fail(const char* what) {
-    std::fprintf(stderr, "vantorix: %s: %s\n(--headless runs without a window)\n", what, SDL_GetError());
+    std::fprintf(stderr, "vantorix: %s: %s; --headless runs without a window\n", what, SDL_GetError());
+    std::exit(1);
+  }
+
+  // Without a display the video library falls back to drawing into memory
+  // (its offscreen or dummy driver), and the game would run unseen until
+  // killed. Those drivers serve only a user who asks for them.
+  static void StartVideo() {
+    HeldStderr probe;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      probe.Discard();
+      FailWithoutDisplay(SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool unseen = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (!unseen || IsSet(std::getenv("SDL_VIDEODRIVER"))) {
+      probe.Show();
+      return;
+    }
+    probe.Discard();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    FailWithoutDisplay(nullptr);
+  }
+
+  static bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
+
+  // One line that names the display the window could not open on.
+  [[noreturn]] static void FailWithoutDisplay(const char* reason) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string line = "vantorix: ";
+    if (IsSet(x11)) line += std::string("cannot open a window on the display ") + x11;
+    else if (IsSet(wayland)) line += std::string("cannot open a window on the Wayland display ") + wayland;
+    else line += "no display to open the window on: DISPLAY is not set";
+    if (reason != nullptr && *reason != '\0') line += std::string(" (") + reason + ")";
+    line += "; --headless runs without a window\n";
+    std::fputs(line.c_str(), stderr);
     std::exit(1);
   }
 
