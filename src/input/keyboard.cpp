@@ -6,6 +6,12 @@ bool KeyPressed() { return platform::KeyPressed(); }
 
 uint8_t ReadKey() { return platform::ReadKey(); }
 
+uint8_t ReadWholeKey() {
+  const uint8_t key = platform::ReadKey();
+  if (key == kKeyExtended && platform::KeyPressed()) platform::ReadKey();
+  return key;
+}
+
 void FlushKeys() {
   while (platform::KeyPressed()) platform::ReadKey();
 }

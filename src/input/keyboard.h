@@ -11,5 +11,8 @@ inline constexpr uint8_t kScanAltX = 45;
 
 bool KeyPressed();
 uint8_t ReadKey();
+// A key with its scan code taken too when it is an extended one: the first
+// byte (kKeyExtended for those).
+uint8_t ReadWholeKey();
 // Takes and discards every waiting key.
 void FlushKeys();

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 #include "shell/memory.h"
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 200;
+constexpr int kWidth = platform::kScreenWidth, kHeight = platform::kScreenHeight;
 
 void LoadPicture(std::string_view file, const PictureEntry& entry, uint8_t* image) {
   // The entry in one read, the palette from its last 768 bytes in a second.
@@ -28,10 +29,8 @@ void LoadPicture(std::string_view file, const PictureEntry& entry, uint8_t* imag
   platform::CheckedRead(handle, PicturePalette.data(), kPicturePaletteSize);
   platform::CheckedClose(handle);
 
-  image[0] = (kWidth - 1) & 0xFF;
-  image[1] = (kWidth - 1) >> 8;
-  image[2] = kHeight - 1;
-  image[3] = 0;
+  WriteLe16(image, kWidth - 1);
+  WriteLe16(image + 2, kHeight - 1);
   DecodePicture(block, entry.size, image + 4);
   Release(block, entry.size);
 

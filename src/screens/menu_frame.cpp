@@ -45,7 +45,7 @@ void RestoreUnderPointer() {
   const DrawTarget screen = ScreenTarget();
   const DrawTarget buffer = BufferTarget();
   for (int row = 0; row < kPointerHeight; ++row) {
-    const uint32_t offset = (LastPointerY + row) * 320u + LastPointerX;
+    const uint32_t offset = (LastPointerY + row) * uint32_t{platform::kScreenWidth} + LastPointerX;
     // Whole rows only, and never past either surface.
     if (offset + kPointerWidth > screen.size || offset + kPointerWidth > buffer.size) break;
     std::memcpy(screen.pixels + offset, buffer.pixels + offset, kPointerWidth);
@@ -73,15 +73,3 @@ void RedrawPointer() {
   DrawPointerAtMouse();
 }
 
-uint8_t TakeMenuKey() {
-  const uint8_t key = ReadKey();
-  if (key == kKeyExtended && KeyPressed()) ReadKey();
-  return key;
-}
-
-void SetDacColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
-  platform::DacWriteIndex(index);
-  platform::DacWriteData(red);
-  platform::DacWriteData(green);
-  platform::DacWriteData(blue);
-}

@@ -34,10 +34,3 @@ void RestoreUnderPointer();
 // The pointer at the mouse, wherever it was drawn before.
 void RedrawPointer();
 
-// A key was waiting: takes it whole (an extended key's scan code too, so it
-// is never read later as a key of its own) and returns it; 0 for an
-// extended key.
-uint8_t TakeMenuKey();
-
-// One DAC entry.
-void SetDacColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);

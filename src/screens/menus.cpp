@@ -48,9 +48,9 @@ void StartPolling(uint8_t idleSeconds) {
 void LightHoveredLabel() {
   for (int colour = kFirstLabelColour; colour <= kLastLabelColour; ++colour) {
     if (colour == HoverColour) {
-      SetDacColour(static_cast<uint8_t>(colour), 63, 37, 21);
+      WriteDacEntry(static_cast<uint8_t>(colour), 63, 37, 21);
     } else {
-      SetDacColour(static_cast<uint8_t>(colour), 63, 21, 21);
+      WriteDacEntry(static_cast<uint8_t>(colour), 63, 21, 21);
     }
   }
 }
@@ -62,13 +62,13 @@ void PollMainMenu(uint8_t& choice) {
   const bool keyWaiting = KeyPressed();
   if (MenuButtons != 0 || keyWaiting) {
     if (keyWaiting) {
-      if (TakeMenuKey() == kKeyEsc) choice = kMenuExit;
+      if (ReadWholeKey() == kKeyEsc) choice = kMenuExit;
     } else {
       choice = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + 1);
     }
     if (choice >= 1 && choice <= kMenuExit) {
       // The chosen label flashes pale until the button is let go.
-      SetDacColour(static_cast<uint8_t>(kFirstLabelColour - 1 + choice), 53, 53, 45);
+      WriteDacEntry(static_cast<uint8_t>(kFirstLabelColour - 1 + choice), 53, 53, 45);
     }
     PlayEffect(kChoiceEffect);
   }
@@ -86,7 +86,7 @@ void PollPracticeMenu(uint8_t& choice) {
   const bool keyWaiting = KeyPressed();
   if (MenuButtons != 0 || keyWaiting) {
     if (keyWaiting) {
-      if (TakeMenuKey() == kKeyEsc) choice = kPracticeBack;
+      if (ReadWholeKey() == kKeyEsc) choice = kPracticeBack;
     } else if (MenuButtons == kLeftButton) {
       choice = kNoChoice;
       for (uint8_t box = 0; box < 4; ++box) {

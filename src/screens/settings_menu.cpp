@@ -3,6 +3,7 @@
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "platform/platform.h"
 #include "screens/menu_frame.h"
 #include "shell/settings.h"
 #include "sound/sound.h"
@@ -54,7 +55,7 @@ void FillTarget(const DrawTarget& target, int16_t x1, int16_t y1, int16_t x2, in
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       if (x < 0 || x > 319 || y < 0) continue;
-      const uint32_t offset = static_cast<uint32_t>(y) * 320 + static_cast<uint32_t>(x);
+      const uint32_t offset = static_cast<uint32_t>(y) * platform::kScreenWidth + static_cast<uint32_t>(x);
       if (offset < target.size) target.pixels[offset] = colour;
     }
   }
@@ -65,7 +66,7 @@ void Dim(const Rect& r) {
   const DrawTarget buffer = BufferTarget();
   for (int y = r.y1; y <= r.y2; ++y) {
     for (int x = r.x1; x <= r.x2; ++x) {
-      const uint32_t offset = static_cast<uint32_t>(y) * 320 + static_cast<uint32_t>(x);
+      const uint32_t offset = static_cast<uint32_t>(y) * platform::kScreenWidth + static_cast<uint32_t>(x);
       if (offset >= screen.size || screen.pixels[offset] != kLabelColour) continue;
       screen.pixels[offset] = kDimmedColour;
       if (offset < buffer.size) buffer.pixels[offset] = kDimmedColour;
@@ -161,7 +162,7 @@ void DrawSettings() {
 void PollSettings(uint8_t& done) {
   ReadMenuMouse();
   if (KeyPressed()) {
-    if (TakeMenuKey() == kKeyEsc) done = kDone;
+    if (ReadWholeKey() == kKeyEsc) done = kDone;
   } else if (MenuButtons > kLeftButton) {
     done = kDone;
   } else if (MenuButtons == kLeftButton) {

@@ -17,8 +17,9 @@ namespace {
 constexpr uint8_t kTitlePicture = 1, kTitleRevealPicture = 16, kCreditsPicture = 2, kVictoryPicture = 13;
 
 // The credits strip: 320 x 30, shown over screen rows 150..179.
+constexpr int kWidth = platform::kScreenWidth;
 constexpr int kStripRows = 30;
-constexpr uint16_t kStripSize = 320 * kStripRows;
+constexpr uint16_t kStripSize = kWidth * kStripRows;
 constexpr int kStripTop = 150;
 constexpr int16_t kRoleY = 0, kNameY = 20;
 constexpr uint8_t kGlyphLight = 15, kGlyphDark = 18;
@@ -62,7 +63,7 @@ void BandedReveal() {
   uint8_t* screen = platform::GraphicsMemory();
   for (int pass = 0; pass < 10; ++pass) {
     for (int row = pass; row < 200; row += 10) {
-      std::memcpy(screen + row * 320, PicturePixels + row * 320, 320);
+      std::memcpy(screen + row * kWidth, PicturePixels + row * kWidth, kWidth);
     }
     platform::Delay(30);
   }
@@ -74,8 +75,8 @@ void BandedReveal() {
 void WipeStrip(const uint8_t* strip) {
   uint8_t* screen = platform::GraphicsMemory();
   auto put = [&](int stripX, int stripY) {
-    const int offset = (kStripTop + stripY) * 320 + stripX;
-    const uint8_t v = strip[stripY * 320 + stripX];
+    const int offset = (kStripTop + stripY) * kWidth + stripX;
+    const uint8_t v = strip[stripY * kWidth + stripX];
     screen[offset] = v == kGlyphLight ? kCreditsLight : v == kGlyphDark ? kCreditsDark : PicturePixels[offset];
   };
   for (int r = 0; r < 15; ++r) {

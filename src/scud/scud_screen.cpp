@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 200;
+constexpr int kWidth = platform::kScreenWidth, kHeight = platform::kScreenHeight;
 
 struct Offset {
   int8_t dx, dy;

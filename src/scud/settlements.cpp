@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 #include "scoring/mission_score.h"
 #include "shell/game_state.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr int kWidth = 320;
+constexpr int kWidth = platform::kScreenWidth;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void ParseLayout(const uint8_t* bytes, ScudState& s) {
     vtx1::SettlementRecord& rec = s.settlements[i];
     rec.kind = r[vtx1::kRecordKindAt];
     rec.health = r[vtx1::kRecordHealthAt];
-    rec.x = static_cast<uint16_t>(r[vtx1::kRecordXAt] | r[vtx1::kRecordXAt + 1] << 8);
+    rec.x = ReadLe16(r + vtx1::kRecordXAt);
     rec.y = r[vtx1::kRecordYAt];
     if (rec.kind != 0) ++s.settlementCount;
   }

@@ -16,23 +16,24 @@ uint8_t* BufferPixels = nullptr;
 
 namespace {
 
-// One DAC entry: the index is written again before every entry, so a write
-// sequence never depends on the DAC's index state.
-void WriteDacEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
-  platform::DacWriteIndex(static_cast<uint8_t>(index));
-  platform::DacWriteData(red);
-  platform::DacWriteData(green);
-  platform::DacWriteData(blue);
-}
 
 void WriteFadeLevel(const Palette& palette, uint8_t steps, int s) {
   for (int i = 0; i < 256; ++i) {
-    WriteDacEntry(i, FadeLevel(palette[3 * i], steps, s), FadeLevel(palette[3 * i + 1], steps, s),
+    WriteDacEntry(static_cast<uint8_t>(i), FadeLevel(palette[3 * i], steps, s), FadeLevel(palette[3 * i + 1], steps, s),
                   FadeLevel(palette[3 * i + 2], steps, s));
   }
 }
 
 }  // namespace
+
+// One DAC entry: the index is written again before every entry, so a write
+// sequence never depends on the DAC's index state.
+void WriteDacEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  platform::DacWriteIndex(index);
+  platform::DacWriteData(red);
+  platform::DacWriteData(green);
+  platform::DacWriteData(blue);
+}
 
 uint8_t FadeLevel(uint8_t component, uint8_t steps, int s) {
   const double increment = static_cast<double>(component) / steps;
@@ -47,11 +48,11 @@ void SetGraphicsMode() { platform::SetVideoMode(platform::kGraphicsMode); }
 void SetTextMode() { platform::SetVideoMode(platform::kTextMode); }
 
 void SetPalette(const Palette& palette) {
-  for (int i = 0; i < 256; ++i) WriteDacEntry(i, palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+  for (int i = 0; i < 256; ++i) WriteDacEntry(static_cast<uint8_t>(i), palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
 }
 
 void BlackPalette() {
-  for (int i = 0; i < 256; ++i) WriteDacEntry(i, 0, 0, 0);
+  for (int i = 0; i < 256; ++i) WriteDacEntry(static_cast<uint8_t>(i), 0, 0, 0);
 }
 
 void FadeIn(Palette palette, uint8_t steps, uint8_t delayMs) {

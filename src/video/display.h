@@ -41,6 +41,8 @@ DrawTarget PictureTarget();  // the current PictureImage's pixels
 void SetGraphicsMode();
 void SetTextMode();
 void SetPalette(const Palette& palette);
+// One DAC entry; its index is written first every time.
+void WriteDacEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
 void BlackPalette();
 // Fade level s of steps: round(component / steps x s), halves rounded up.
 uint8_t FadeLevel(uint8_t component, uint8_t steps, int s);

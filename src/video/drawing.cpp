@@ -6,11 +6,12 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "resources/byte_order.h"
 #include "shell/memory.h"
 
 namespace {
 
-constexpr int32_t kRow = 320;
+constexpr int32_t kRow = platform::kScreenWidth;
 constexpr uint8_t kEndMark = 255;
 
 // The surface is addressed by offset as on the PC (x past a row's end runs
@@ -33,8 +34,6 @@ void FillSpan(DrawTarget t, int32_t offset, uint8_t v, int32_t n) {
   if (t.pixels == nullptr || first >= last) return;
   std::memset(t.pixels + offset + first, v, static_cast<size_t>(last - first));
 }
-
-uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // Walks the runs of a sprite up to its end mark or the end of its block.
 template <typename Visit>
@@ -127,10 +126,8 @@ ImageAllocation GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   }
   auto* block = static_cast<uint8_t*>(PlainAlloc(size));
   if (block == nullptr) platform::RunTimeErrorStop(203, "GetImage", "heap");
-  block[0] = static_cast<uint8_t>((w - 1) & 0xFF);
-  block[1] = static_cast<uint8_t>((w - 1) >> 8);
-  block[2] = static_cast<uint8_t>((h - 1) & 0xFF);
-  block[3] = static_cast<uint8_t>((h - 1) >> 8);
+  WriteLe16(block, static_cast<uint16_t>(w - 1));
+  WriteLe16(block + 2, static_cast<uint16_t>(h - 1));
   std::memset(block + kImageHeaderSize, 0, size - kImageHeaderSize);
   const DrawTarget screen = ScreenTarget();
   for (int32_t r = 0; r < h; ++r) {
@@ -146,9 +143,9 @@ ImageAllocation GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void PutImage(int16_t x, int16_t y, const uint8_t* image, uint32_t blockSize) {
   if (image == nullptr || blockSize < kImageHeaderSize) return;
-  const int32_t w = Read16(image) + 1;
-  const int32_t h = Read16(image + 2);  // height - 1: rows 0..h
-  const int32_t bytes = x + w > 319 ? 320 - x : w;
+  const int32_t w = ReadLe16(image) + 1;
+  const int32_t h = ReadLe16(image + 2);  // height - 1: rows 0..h
+  const int32_t bytes = x + w > kRow - 1 ? kRow - x : w;
   if (bytes <= 0) return;
   const DrawTarget screen = ScreenTarget();
   for (int32_t r = 0; r <= h; ++r) {

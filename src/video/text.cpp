@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 #include "video/drawing.h"
 
@@ -13,7 +14,7 @@ namespace {
 // outside the glyph area is treated as no glyph.
 RunSprite Glyph(uint8_t c) {
   if (GameFont == nullptr) return {};
-  const uint16_t offset = static_cast<uint16_t>(GameFont[2 * c] | GameFont[2 * c + 1] << 8);
+  const uint16_t offset = ReadLe16(GameFont + 2 * c);
   if (offset < vtx::kGlyphTableSize || offset >= vtx::kFontSize) return {};
   return {GameFont + offset, vtx::kFontSize - offset};
 }
