@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "resources/byte_order.h"
+
 namespace packer {
 namespace {
 
@@ -82,8 +84,8 @@ art::Sprite DecodeRunSprite(std::span<const uint8_t> slot, std::string_view asse
 
 art::Image DecodeImageBlock(std::span<const uint8_t> block, std::string_view asset) {
   if (block.size() < 4) Fail(asset, "image block too small");
-  int w = (block[0] | block[1] << 8) + 1;
-  int h = (block[2] | block[3] << 8) + 1;
+  int w = ReadLe16(block.data()) + 1;
+  int h = ReadLe16(block.data() + 2) + 1;
   if (4 + static_cast<size_t>(w) * h > block.size()) {
     Fail(asset, "image of " + std::to_string(w) + " x " + std::to_string(h) + " does not fit its " +
                     std::to_string(block.size()) + " bytes");

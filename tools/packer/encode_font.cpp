@@ -1,6 +1,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 
 namespace packer {
@@ -19,8 +20,7 @@ Bytes EncodeFontBlock(const std::array<std::optional<art::Sprite>, 256>& glyphs,
       throw PackError(std::string(asset) + ": glyphs up to code " + std::to_string(c) + " need " +
                       std::to_string(at + g.size()) + " bytes, the font block holds " + std::to_string(blockSize));
     }
-    block[2 * c] = static_cast<uint8_t>(at & 0xFF);
-    block[2 * c + 1] = static_cast<uint8_t>(at >> 8);
+    WriteLe16(block.data() + 2 * c, static_cast<uint16_t>(at));
     block.insert(block.end(), g.begin(), g.end());
   }
   block.resize(blockSize, 0);

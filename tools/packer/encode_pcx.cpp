@@ -7,6 +7,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "resources/byte_order.h"
 
 namespace packer {
 namespace {
@@ -87,26 +88,21 @@ void WriteForm(Bytes& out, const Run& run, const Form& f) {
   for (int i = 0; i < f.literals; ++i) out.push_back(run.value);
 }
 
-void Put16(Bytes& out, size_t at, uint16_t v) {
-  out[at] = static_cast<uint8_t>(v & 0xFF);
-  out[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-
 Bytes Header() {
   Bytes h(kHeaderSize, 0);
   h[0] = 10;  // manufacturer
   h[1] = 5;   // version: 256-colour palette at the end
   h[2] = 1;   // run-length encoding
   h[3] = 8;   // bits per pixel
-  Put16(h, 4, 0);
-  Put16(h, 6, 0);
-  Put16(h, 8, art::kPictureWidth - 1);
-  Put16(h, 10, art::kPictureHeight - 1);
-  Put16(h, 12, 72);  // DPI
-  Put16(h, 14, 72);
+  WriteLe16(h.data() + 4, 0);
+  WriteLe16(h.data() + 6, 0);
+  WriteLe16(h.data() + 8, art::kPictureWidth - 1);
+  WriteLe16(h.data() + 10, art::kPictureHeight - 1);
+  WriteLe16(h.data() + 12, 72);  // DPI
+  WriteLe16(h.data() + 14, 72);
   h[65] = 1;  // planes
-  Put16(h, 66, art::kPictureWidth);  // bytes per line
-  Put16(h, 68, 1);                    // palette info: colour
+  WriteLe16(h.data() + 66, art::kPictureWidth);  // bytes per line
+  WriteLe16(h.data() + 68, 1);                    // palette info: colour
   return h;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "resources/byte_order.h"
 
 namespace packer {
 namespace {
@@ -275,10 +276,8 @@ Bytes EncodeImageBlock(const art::Image& image, size_t stride, std::string_view 
   }
   if (image.width > 65536 || image.height > 65536) throw PackError(Name(asset) + ": image too large");
   Bytes out(stride, 0);
-  out[0] = static_cast<uint8_t>((image.width - 1) & 0xFF);
-  out[1] = static_cast<uint8_t>((image.width - 1) >> 8);
-  out[2] = static_cast<uint8_t>((image.height - 1) & 0xFF);
-  out[3] = static_cast<uint8_t>((image.height - 1) >> 8);
+  WriteLe16(out.data(), static_cast<uint16_t>(image.width - 1));
+  WriteLe16(out.data() + 2, static_cast<uint16_t>(image.height - 1));
   std::copy(image.pixels.begin(), image.pixels.end(), out.begin() + 4);
   return out;
 }

@@ -11,6 +11,7 @@
 #include "missions/mission_table.h"
 #include "packer/decode.h"
 #include "packer/sheet.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 #include "scud/scud_data.h"
 
@@ -160,7 +161,7 @@ void GalleryVtx1(const std::filesystem::path& dataDir, const std::filesystem::pa
     std::array<vtx1::SettlementRecord, vtx1::kRecordsPerLayout> records{};
     for (int i = 0; i < vtx1::kRecordsPerLayout; ++i) {
       const size_t at = vtx1::LayoutOffset(layout) + static_cast<size_t>(i) * vtx1::kRecordSize;
-      records[i] = {data[at], data[at + 1], static_cast<uint16_t>(data[at + 2] | data[at + 3] << 8), data[at + 4]};
+      records[i] = {data[at], data[at + 1], ReadLe16(data.data() + at + 2), data[at + 4]};
     }
     const int backdrop = Mission(static_cast<uint8_t>(mission)).params[scudBackdrop];
     Sheet sheet(320 * 4 + 24, 200 * 2 + 32);

@@ -10,6 +10,7 @@
 
 #include "packer/decode.h"
 #include "packer/sheet.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 
 namespace packer {
@@ -22,7 +23,7 @@ std::span<const uint8_t> Block(const Bytes& file, uint32_t offset, uint32_t size
 std::array<std::optional<art::Sprite>, 256> Glyphs(std::span<const uint8_t> font) {
   std::array<std::optional<art::Sprite>, 256> glyphs;
   for (int c = 0; c < 256; ++c) {
-    const uint16_t at = static_cast<uint16_t>(font[2 * c] | font[2 * c + 1] << 8);
+    const uint16_t at = ReadLe16(font.data() + 2 * c);
     if (at == 0) continue;
     if (at < vtx::kGlyphTableSize || at >= font.size()) {
       throw PackError("VTX.DAT font: glyph " + std::to_string(c) + " points outside the glyphs");

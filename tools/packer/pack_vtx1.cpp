@@ -5,6 +5,7 @@
 #include "art/scud/scud_art.h"
 #include "packer/encode.h"
 #include "packer/scud_pictures.h"
+#include "resources/byte_order.h"
 #include "resources/data_layout.h"
 #include "scud/scud_data.h"
 
@@ -43,8 +44,8 @@ void PackVtx1(const std::filesystem::path& dir) {
     for (const vtx1::SettlementRecord& r : LayoutRecords(k)) {
       file.push_back(r.kind);
       file.push_back(r.health);
-      file.push_back(static_cast<uint8_t>(r.x & 0xFF));
-      file.push_back(static_cast<uint8_t>(r.x >> 8));
+      file.resize(file.size() + 2);
+      WriteLe16(file.data() + file.size() - 2, r.x);
       file.push_back(r.y);
     }
   }

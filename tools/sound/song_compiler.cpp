@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "resources/byte_order.h"
+
 namespace songc {
 namespace {
 
@@ -296,11 +298,6 @@ class Parser {
   std::vector<VoiceSource> voices_;
 };
 
-void Put16(std::vector<uint8_t>& out, size_t at, uint32_t value) {
-  out[at] = static_cast<uint8_t>(value & 0xFF);
-  out[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
 void PutDelta(std::vector<uint8_t>& out, uint32_t delta) {
   uint8_t groups[4];
   int n = 0;
@@ -323,21 +320,21 @@ std::vector<uint8_t> EncodeCmf(const Song& song) {
   // Strings sit between the header and the instruments: the reader drops any
   // string offset at or past the instrument block.
   if (!song.title.empty()) {
-    Put16(out, 14, static_cast<uint32_t>(out.size()));
+    WriteLe16(out.data() + 14, static_cast<uint16_t>(out.size()));
     for (char c : song.title) out.push_back(static_cast<uint8_t>(c));
     out.push_back(0);
   }
-  Put16(out, 6, static_cast<uint32_t>(out.size()));
+  WriteLe16(out.data() + 6, static_cast<uint16_t>(out.size()));
   for (const auto& inst : song.instruments) {
     out.insert(out.end(), inst.regs.begin(), inst.regs.end());
     out.insert(out.end(), 5, 0);
   }
-  Put16(out, 8, static_cast<uint32_t>(out.size()));
-  Put16(out, 10, static_cast<uint32_t>(song.ticksPerQuarter));
-  Put16(out, 12, static_cast<uint32_t>(song.ticksPerSecond));
+  WriteLe16(out.data() + 8, static_cast<uint16_t>(out.size()));
+  WriteLe16(out.data() + 10, static_cast<uint16_t>(song.ticksPerQuarter));
+  WriteLe16(out.data() + 12, static_cast<uint16_t>(song.ticksPerSecond));
   for (int ch = 0; ch < 16; ++ch) out[20 + ch] = (song.channelsInUse >> ch) & 1;
-  Put16(out, 36, static_cast<uint32_t>(song.instruments.size()));
-  Put16(out, 38, static_cast<uint32_t>(song.tempo));
+  WriteLe16(out.data() + 36, static_cast<uint16_t>(song.instruments.size()));
+  WriteLe16(out.data() + 38, static_cast<uint16_t>(song.tempo));
 
   uint32_t now = 0;
   uint8_t status = 0;
