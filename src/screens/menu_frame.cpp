@@ -14,13 +14,11 @@
 
 uint16_t LastPointerX = 0;
 uint16_t LastPointerY = 0;
-int16_t MenuMouseX = 0;
-int16_t MenuMouseY = 0;
-uint16_t MenuButtons = 0;
 
-uint16_t ReadMenuMouse() {
-  MenuButtons = MouseStatus(MenuMouseX, MenuMouseY);
-  return MenuButtons;
+MenuMouse ReadMenuMouse() {
+  MenuMouse m;
+  m.buttons = MouseStatus(m.x, m.y);
+  return m;
 }
 
 void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -54,22 +52,22 @@ void RestoreUnderPointer() {
 
 namespace {
 
-void DrawPointerAtMouse() {
-  LastPointerX = static_cast<uint16_t>(MenuMouseX);
-  LastPointerY = static_cast<uint16_t>(MenuMouseY);
-  DrawSprite(MenuMouseX, MenuMouseY, RunSprite{PointerSprite, vtx::kPointerSize}, ScreenTarget(), false);
+void DrawPointerAtMouse(const MenuMouse& mouse) {
+  LastPointerX = static_cast<uint16_t>(mouse.x);
+  LastPointerY = static_cast<uint16_t>(mouse.y);
+  DrawSprite(mouse.x, mouse.y, RunSprite{PointerSprite, vtx::kPointerSize}, ScreenTarget(), false);
 }
 
 }  // namespace
 
-void MovePointer() {
-  if (MenuMouseX == LastPointerX && MenuMouseY == LastPointerY) return;
+void MovePointer(const MenuMouse& mouse) {
+  if (mouse.x == LastPointerX && mouse.y == LastPointerY) return;
   RestoreUnderPointer();
-  DrawPointerAtMouse();
+  DrawPointerAtMouse(mouse);
 }
 
-void RedrawPointer() {
+void RedrawPointer(const MenuMouse& mouse) {
   RestoreUnderPointer();
-  DrawPointerAtMouse();
+  DrawPointerAtMouse(mouse);
 }
 

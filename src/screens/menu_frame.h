@@ -10,16 +10,16 @@
 extern uint16_t LastPointerX;
 extern uint16_t LastPointerY;
 
-// The last MouseStatus a menu took.
-extern int16_t MenuMouseX;
-extern int16_t MenuMouseY;
-extern uint16_t MenuButtons;
+// One MouseStatus of a menu.
+struct MenuMouse {
+  int16_t x = 0, y = 0;
+  uint16_t buttons = 0;
+};
 
 inline constexpr int16_t kPointerWidth = 20;
 inline constexpr int16_t kPointerHeight = 19;
 
-// Reads the mouse into MenuMouseX, MenuMouseY and MenuButtons.
-uint16_t ReadMenuMouse();
+MenuMouse ReadMenuMouse();
 
 // Confines the mouse, loads the picture behind a black palette, shows it and
 // keeps a copy in the ScreenBuffer. The caller fades in.
@@ -28,9 +28,9 @@ void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t
 void CloseMenuScreen();
 
 // Redraws the pointer if the mouse has left the spot it was drawn at.
-void MovePointer();
+void MovePointer(const MenuMouse& mouse);
 // The 20 x 19 pixels at the last pointer spot, back from the ScreenBuffer.
 void RestoreUnderPointer();
 // The pointer at the mouse, wherever it was drawn before.
-void RedrawPointer();
+void RedrawPointer(const MenuMouse& mouse);
 

@@ -8,7 +8,6 @@
 #include "sound/sound.h"
 #include "video/display.h"
 
-uint8_t HoverColour = 0;
 uint8_t LastHoverColour = 0;
 
 namespace {
@@ -45,9 +44,9 @@ void StartPolling(uint8_t idleSeconds) {
   MouseWaitRelease();
 }
 
-void LightHoveredLabel() {
+void LightHoveredLabel(uint8_t hovered) {
   for (int colour = kFirstLabelColour; colour <= kLastLabelColour; ++colour) {
-    if (colour == HoverColour) {
+    if (colour == hovered) {
       WriteDacEntry(static_cast<uint8_t>(colour), 63, 37, 21);
     } else {
       WriteDacEntry(static_cast<uint8_t>(colour), 63, 21, 21);
@@ -58,13 +57,13 @@ void LightHoveredLabel() {
 }  // namespace
 
 void PollMainMenu(uint8_t& choice) {
-  ReadMenuMouse();
+  const MenuMouse mouse = ReadMenuMouse();
   const bool keyWaiting = KeyPressed();
-  if (MenuButtons != 0 || keyWaiting) {
+  if (mouse.buttons != 0 || keyWaiting) {
     if (keyWaiting) {
       if (ReadWholeKey() == kKeyEsc) choice = kMenuExit;
     } else {
-      choice = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + 1);
+      choice = static_cast<uint8_t>((mouse.y - kMainTop) / kItemHeight + 1);
     }
     if (choice >= 1 && choice <= kMenuExit) {
       // The chosen label flashes pale until the button is let go.
@@ -72,26 +71,26 @@ void PollMainMenu(uint8_t& choice) {
     }
     PlayEffect(kChoiceEffect);
   }
-  if (MenuMouseX == LastPointerX && MenuMouseY == LastPointerY) return;
-  MovePointer();
-  HoverColour = static_cast<uint8_t>((MenuMouseY - kMainTop) / kItemHeight + kFirstLabelColour);
-  if (HoverColour == LastHoverColour) return;
+  if (mouse.x == LastPointerX && mouse.y == LastPointerY) return;
+  MovePointer(mouse);
+  const auto hovered = static_cast<uint8_t>((mouse.y - kMainTop) / kItemHeight + kFirstLabelColour);
+  if (hovered == LastHoverColour) return;
   PlayEffect(kHoverEffect);
-  LastHoverColour = HoverColour;
-  LightHoveredLabel();
+  LastHoverColour = hovered;
+  LightHoveredLabel(hovered);
 }
 
 void PollPracticeMenu(uint8_t& choice) {
-  ReadMenuMouse();
+  const MenuMouse mouse = ReadMenuMouse();
   const bool keyWaiting = KeyPressed();
-  if (MenuButtons != 0 || keyWaiting) {
+  if (mouse.buttons != 0 || keyWaiting) {
     if (keyWaiting) {
       if (ReadWholeKey() == kKeyEsc) choice = kPracticeBack;
-    } else if (MenuButtons == kLeftButton) {
+    } else if (mouse.buttons == kLeftButton) {
       choice = kNoChoice;
       for (uint8_t box = 0; box < 4; ++box) {
         const Box& b = kPracticeBoxes[box];
-        if (MenuMouseX >= b.x1 && MenuMouseX <= b.x2 && MenuMouseY >= b.y1 && MenuMouseY <= b.y2) {
+        if (mouse.x >= b.x1 && mouse.x <= b.x2 && mouse.y >= b.y1 && mouse.y <= b.y2) {
           choice = box;
           break;
         }
@@ -100,7 +99,7 @@ void PollPracticeMenu(uint8_t& choice) {
       choice = kPracticeBack;
     }
   }
-  MovePointer();
+  MovePointer(mouse);
 }
 
 void MainMenu() {

@@ -18,6 +18,5 @@ void PollMainMenu(uint8_t& choice);
 void PollPracticeMenu(uint8_t& choice);
 
 // Main menu labels are painted in colours 128..134; the hovered one is lit.
-extern uint8_t HoverColour;
 // The last one lit; kept across visits.
 extern uint8_t LastHoverColour;

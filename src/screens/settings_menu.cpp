@@ -160,22 +160,22 @@ void DrawSettings() {
 }
 
 void PollSettings(uint8_t& done) {
-  ReadMenuMouse();
+  const MenuMouse mouse = ReadMenuMouse();
   if (KeyPressed()) {
     if (ReadWholeKey() == kKeyEsc) done = kDone;
-  } else if (MenuButtons > kLeftButton) {
+  } else if (mouse.buttons > kLeftButton) {
     done = kDone;
-  } else if (MenuButtons == kLeftButton) {
-    ApplyClick(MenuMouseX, MenuMouseY, done);
+  } else if (mouse.buttons == kLeftButton) {
+    ApplyClick(mouse.x, mouse.y, done);
     // Every left click sounds and redraws, even on a dimmed control.
     PlayEffect(kClickEffect);
     DrawSettings();
     // The squares may have painted over the pointer.
-    RedrawPointer();
-    while (ReadMenuMouse() != 0) {
+    RedrawPointer(mouse);
+    while (ReadMenuMouse().buttons != 0) {
     }
   }
-  MovePointer();
+  MovePointer(mouse);
 }
 
 void SettingsMenu() {

@@ -42,15 +42,15 @@ constexpr VictoryLine kAttractLines[] = {
     {116, "awaits your efforts."},
 };
 
-// The buttons of the last mouse reading of a wait.
-uint16_t lastButtons = 0;
-
-void PollUntilInputOrTimeout() {
+// The buttons of the wait's last mouse reading.
+uint16_t PollUntilInputOrTimeout() {
   int16_t x, y;
+  uint16_t buttons = 0;
   do {
-    lastButtons = MouseStatus(x, y);
+    buttons = MouseStatus(x, y);
     IdleTick();
-  } while (!KeyPressed() && lastButtons == 0 && !IdleTimeout);
+  } while (!KeyPressed() && buttons == 0 && !IdleTimeout);
+  return buttons;
 }
 
 void ShowPicture(uint8_t picture) {
@@ -90,10 +90,10 @@ void WipeStrip(const uint8_t* strip) {
 
 }  // namespace
 
-void WaitIdle(uint8_t seconds) {
+uint16_t WaitIdle(uint8_t seconds) {
   IdleLimit = seconds;
   IdleStart();
-  PollUntilInputOrTimeout();
+  return PollUntilInputOrTimeout();
 }
 
 void TitleScreen() {
@@ -124,16 +124,16 @@ void CreditsScreen() {
   AllocPictureImage();
   ShowPicture(kCreditsPicture);
   FadeIn(PicturePalette, 15, 10);
-  WaitIdle(2);
+  uint16_t buttons = WaitIdle(2);
   const DrawTarget stripTarget{strip, kStripSize};
   for (const Credit& credit : Credits) {
     // One click or key skips every credit left; the key stays waiting.
-    if (KeyPressed() || lastButtons != 0) continue;
+    if (KeyPressed() || buttons != 0) continue;
     std::memset(strip, 0, kStripSize);
     DrawText(credit.roleX, kRoleY, credit.role, stripTarget, false);
     DrawText(credit.nameX, kNameY, credit.name, stripTarget, false);
     WipeStrip(strip);
-    WaitIdle(3);
+    buttons = WaitIdle(3);
   }
   FadeOut(PicturePalette, 15, 10);
   ReleasePictureImage();

@@ -8,8 +8,8 @@ void CreditsScreen();
 // form 1: the campaign's end; 0: the attract sequence's "What are you waiting for?".
 void VictoryScreen(uint8_t form);
 // Waits up to seconds for a key or a held button; the key is left waiting,
-// and IdleTimeout tells whether the time ran out.
-void WaitIdle(uint8_t seconds);
+// and IdleTimeout tells whether the time ran out. The buttons last read.
+uint16_t WaitIdle(uint8_t seconds);
 
 // The three credits, each a role and a name drawn into the credits strip.
 struct Credit {
