@@ -50,7 +50,7 @@ class CombatActorsTest : public ScreensTest {
   static void PlaceLayout3() {
     Battle.layout = 3;
     Battle.frames = combat::kLayout3Frames;
-    SetUpPosts();
+    SetUpPosts(Battle);
   }
 
   static int ShownPosts() {
@@ -63,7 +63,7 @@ class CombatActorsTest : public ScreensTest {
   static void Step(uint16_t buttons, int polls = 4) {
     Battle.twentieths = static_cast<uint8_t>((Battle.twentieths + 1) % 20);
     for (int i = 0; i < polls; ++i) {
-      RunTrigger(buttons);
+      RunTrigger(Battle, buttons);
       Battle.lastTwentieths = Battle.twentieths;
     }
   }
@@ -78,7 +78,7 @@ class CombatActorsTest : public ScreensTest {
   // Frames of the enemies until one shows; his post.
   static PostState& FirstEnemy() {
     Battle.loopCount = 1;
-    while (Battle.enemiesShowing == 0) UpdatePosts();
+    while (Battle.enemiesShowing == 0) UpdatePosts(Battle);
     return *std::find_if(Battle.posts.begin(), Battle.posts.end(),
                          [](const PostState& p) { return p.state == kPostShowing; });
   }
@@ -108,7 +108,7 @@ TEST_F(CombatActorsTest, AManAcrossCountsOnceEvenWhileDyingAndLeavesNoBody) {
     Battle.troopSize = Battle.troopsSent = 16;
     Battle.lanes[combat::kNearLane] = {c.frame, c.x};
     Battle.lastTenths = 4;
-    UpdateTroops();
+    UpdateTroops(Battle);
     EXPECT_EQ(Battle.menAcross, c.across);
     EXPECT_EQ(Battle.troopsDone, c.done);
     const bool freed = Battle.lanes[combat::kNearLane].frame >= kLaneFree;
@@ -124,7 +124,7 @@ TEST_F(CombatActorsTest, ACrossingRedrawsTheMenAcrossCount) {
   Battle.lanes[combat::kMiddleLane] = {2, 319};
   Battle.lastTenths = 0;
   DrawBox(250, 180, 319, 199, 0, true);
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_EQ(Battle.menAcross, 7);
   // The count's box is filled again and the new count is written into it.
   EXPECT_EQ(Pixel(300, 199), combat::kStatusBoxColour);
@@ -138,10 +138,10 @@ TEST_F(CombatActorsTest, ACrossingRedrawsTheMenAcrossCount) {
 TEST_F(CombatActorsTest, MenMoveOnlyOnEvenTenthsAndFreedLanesRefillAtTheNextPass) {
   Battle.troopSize = 3;
   Battle.lastTenths = 3;
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_EQ(Battle.troopsSent, 0) << "an odd tenth moves nobody";
   Battle.lastTenths = 4;
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_EQ(Battle.troopsSent, 3);
   for (const LaneState& l : Battle.lanes) {
     EXPECT_EQ(l.frame, 0);
@@ -150,10 +150,10 @@ TEST_F(CombatActorsTest, MenMoveOnlyOnEvenTenthsAndFreedLanesRefillAtTheNextPass
   // The middle man crosses; his lane stays free for the rest of this pass.
   Battle.troopSize = 4;
   Battle.lanes[combat::kMiddleLane] = {0, 318};
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_GE(Battle.lanes[combat::kMiddleLane].frame, kLaneFree);
   EXPECT_EQ(Battle.troopsSent, 3);
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_EQ(Battle.troopsSent, 4);
   EXPECT_EQ(Battle.lanes[combat::kMiddleLane].frame, 0);
 }
@@ -162,7 +162,7 @@ TEST_F(CombatActorsTest, TheMissionIsOverWhenEveryManIsDoneEvenOnAnOddTenth) {
   Battle.troopSize = Battle.troopsSent = Battle.troopsDone = 16;
   Battle.lastTenths = 7;
   PlayState = 1;
-  UpdateTroops();
+  UpdateTroops(Battle);
   EXPECT_EQ(PlayState, 3);
 }
 
@@ -174,7 +174,7 @@ TEST_F(CombatActorsTest, NeverMoreEnemiesShowThanAllowed) {
   Battle.snipeOdds = 4;
   int most = 0;
   for (Battle.loopCount = 1; Battle.loopCount < 3000; ++Battle.loopCount) {
-    UpdatePosts();
+    UpdatePosts(Battle);
     ASSERT_EQ(ShownPosts(), Battle.enemiesShowing);
     most = std::max(most, ShownPosts());
   }
@@ -197,7 +197,7 @@ TEST_F(CombatActorsTest, ShotsHitStrictlyInsideTheBoxOfAShowingEnemyOnly) {
     post.state = c.state;
     post.frame = 2;
     Battle.targetsHit = 0;
-    ShotHitsPosts(c.x, c.y);
+    ShotHitsPosts(Battle, c.x, c.y);
     EXPECT_EQ(Battle.targetsHit, c.hit ? 1 : 0) << c.x << "," << c.y << " state " << +c.state;
     if (c.hit) {
       EXPECT_EQ(post.state, kPostHit);
@@ -211,7 +211,7 @@ TEST_F(CombatActorsTest, TheHitCountGoesPast255) {
   PostState& post = Battle.posts[7];
   for (int i = 0; i < 300; ++i) {
     post.state = kPostShowing;
-    ShotHitsPosts(70, 108);
+    ShotHitsPosts(Battle, 70, 108);
   }
   EXPECT_EQ(Battle.targetsHit, 300);
 }
@@ -222,11 +222,11 @@ TEST_F(CombatActorsTest, AHitEnemyNeverFiresAndHisPostEmpties) {
   Battle.snipeOdds = 1;
   Battle.lanes[combat::kNearLane] = {0, 100};
   PostState& post = FirstEnemy();
-  ShotHitsPosts(static_cast<int16_t>(post.hitLeft + 1), static_cast<int16_t>(post.hitTop + 1));
+  ShotHitsPosts(Battle, static_cast<int16_t>(post.hitLeft + 1), static_cast<int16_t>(post.hitTop + 1));
   ASSERT_EQ(post.state, kPostHit);
   Battle.maxShowing = 0;  // no new enemy in the post's place
   const int effects = Calls(kStartEffect);
-  for (Battle.loopCount = 2; Battle.loopCount <= 3; ++Battle.loopCount) UpdatePosts();
+  for (Battle.loopCount = 2; Battle.loopCount <= 3; ++Battle.loopCount) UpdatePosts(Battle);
   EXPECT_EQ(post.state, kPostEmpty);
   EXPECT_EQ(Battle.enemiesShowing, 0);
   EXPECT_EQ(Calls(kStartEffect), effects);
@@ -249,7 +249,7 @@ TEST_F(CombatActorsTest, AnEnemyAtHisFiringFrameAlwaysShootsAndKillsOnlyARunning
     post.frame = 5;
     const int effects = Calls(kStartEffect);
     Battle.loopCount = 3;
-    UpdatePosts();  // must return even with nobody to shoot at
+    UpdatePosts(Battle);  // must return even with nobody to shoot at
     EXPECT_EQ(Calls(kStartEffect), effects + 1);
     EXPECT_EQ(Battle.lanes[combat::kNearLane].frame, c.nearBusy ? combat::kDeathFirst : kLaneFree);
     EXPECT_GE(Battle.lanes[combat::kMiddleLane].frame, kLaneFree);
@@ -268,10 +268,10 @@ TEST_F(CombatActorsTest, AClickFiresOneBurstOfTheWeaponsLength) {
       Battle = CombatState{};
       Battle.weapon = w;
       Battle.burstLength = combat::kWeapons[w].burstLength;
-      RunTrigger(0);
+      RunTrigger(Battle, 0);
       EXPECT_EQ(HoldLeft(20, polls), Battle.burstLength);
       EXPECT_EQ(HoldLeft(20, polls), 0) << "held after the burst";
-      RunTrigger(0);
+      RunTrigger(Battle, 0);
       EXPECT_EQ(HoldLeft(20, polls), Battle.burstLength) << "pressed again";
       // A click of two steps: the burst runs on after the release, one shot a step.
       Step(0, polls);
@@ -288,22 +288,22 @@ TEST_F(CombatActorsTest, TheTriggerFiresForTheLeftButtonAloneAndOnlyOnceArmed) {
   Battle.burstLength = 6;
   EXPECT_EQ(HoldLeft(5), 0) << "a button held from before the mission";
   for (uint16_t buttons : std::initializer_list<uint16_t>{kRightButton, kMiddleButton, kLeftButton | kRightButton}) {
-    RunTrigger(0);
+    RunTrigger(Battle, 0);
     const int before = Calls(kStartEffect);
-    RunTrigger(buttons);
+    RunTrigger(Battle, buttons);
     EXPECT_EQ(Calls(kStartEffect), before) << buttons;
   }
 }
 
 TEST_F(CombatActorsTest, ReleasingAndPressingDuringABurstStartsAFullNewOne) {
   Battle.burstLength = 6;
-  RunTrigger(0);
+  RunTrigger(Battle, 0);
   EXPECT_EQ(HoldLeft(1), 1);
   // Within the same clock step: released, pressed again.
   Battle.lastTwentieths = Battle.twentieths;
-  RunTrigger(0);
+  RunTrigger(Battle, 0);
   const int before = Calls(kStartEffect);
-  RunTrigger(kLeftButton);
+  RunTrigger(Battle, kLeftButton);
   EXPECT_EQ(Calls(kStartEffect), before + 1);
   EXPECT_EQ(Battle.burstLeft, 5);
 }

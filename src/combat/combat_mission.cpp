@@ -56,26 +56,26 @@ void CheckMission(uint8_t mission) {
 
 void ReadBlock(platform::FileHandle file, uint8_t* block, uint32_t length) { platform::CheckedRead(file, block, length); }
 
-void LoadSprites() {
-  CheckedAlloc(Battle.props, combat::kPropsBlock.length);
+void LoadSprites(CombatState& b) {
+  CheckedAlloc(b.props, combat::kPropsBlock.length);
   for (int lane = 0; lane < combat::kLaneCount; ++lane) {
-    CheckedAlloc(Battle.sheets[lane], static_cast<uint16_t>(combat::kSoldierSheetBlocks[lane].length));
+    CheckedAlloc(b.sheets[lane], static_cast<uint16_t>(combat::kSoldierSheetBlocks[lane].length));
   }
-  const combat::FileBlock postBlock = combat::kPostSheetBlocks[Battle.layout - 1];
-  Battle.postSheetSize = postBlock.length;
-  CheckedAlloc(Battle.postSheet, static_cast<uint16_t>(postBlock.length));
-  CheckedAlloc(Battle.weaponIcons, combat::kWeaponIconAllocation);
+  const combat::FileBlock postBlock = combat::kPostSheetBlocks[b.layout - 1];
+  b.postSheetSize = postBlock.length;
+  CheckedAlloc(b.postSheet, static_cast<uint16_t>(postBlock.length));
+  CheckedAlloc(b.weaponIcons, combat::kWeaponIconAllocation);
 
   const platform::FileHandle file = platform::CheckedOpen(kDataFile, platform::FileAccess::ReadOnly);
-  ReadBlock(file, Battle.props, combat::kPropsBlock.length);
+  ReadBlock(file, b.props, combat::kPropsBlock.length);
   for (int lane = 0; lane < combat::kLaneCount; ++lane) {
-    ReadBlock(file, Battle.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
+    ReadBlock(file, b.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
   }
   platform::CheckedSeek(file, postBlock.offset);
-  ReadBlock(file, Battle.postSheet, postBlock.length);
-  Battle.frames = Battle.layout == 3 ? combat::kLayout3Frames : combat::kLayout1Frames;
+  ReadBlock(file, b.postSheet, postBlock.length);
+  b.frames = b.layout == 3 ? combat::kLayout3Frames : combat::kLayout1Frames;
   platform::CheckedSeek(file, combat::kWeaponIconBlock.offset);
-  ReadBlock(file, Battle.weaponIcons, combat::kWeaponIconBlock.length);
+  ReadBlock(file, b.weaponIcons, combat::kWeaponIconBlock.length);
   platform::CheckedClose(file);
 }
 
@@ -83,22 +83,22 @@ void CopyBand(uint8_t* to, const uint8_t* from) {
   if (to != nullptr && from != nullptr) std::memcpy(to + kBandStart, from + kBandStart, kBandBytes);
 }
 
-void FinishMission(uint8_t mission) {
-  const int32_t points = CombatPoints(Battle.menAcross);
-  MissionPerformance = CombatPerformance(Battle.menAcross, Battle.troopSize);
+void FinishMission(CombatState& b, uint8_t mission) {
+  const int32_t points = CombatPoints(b.menAcross);
+  MissionPerformance = CombatPerformance(b.menAcross, b.troopSize);
   const int32_t bonus = MissionBonus(MissionPerformance, mission);
-  MissionTallies[0] = Battle.menAcross;
-  MissionTallies[1] = Battle.troopSize;
-  MissionTallies[2] = Battle.targetsHit;
+  MissionTallies[0] = b.menAcross;
+  MissionTallies[1] = b.troopSize;
+  MissionTallies[2] = b.targetsHit;
   ResultsScreen(points, bonus, Combat, MissionTallies, mission);
 }
 
 }  // namespace
 
-void SetUpCombat(uint8_t mission) {
+void SetUpCombat(CombatState& b, uint8_t mission) {
   CheckMission(mission);
   const MissionRecord& r = Mission(mission);
-  Battle.layout = LayoutOf(r);
+  b.layout = LayoutOf(r);
   BlackPalette();
 
   AllocPictureImage();
@@ -108,51 +108,51 @@ void SetUpCombat(uint8_t mission) {
   ShowScreenBuffer();
   if (DemoRunning) DrawText(160, 5, "Keep your men from getting sniped!", ScreenTarget(), true);
 
-  LoadSprites();
-  FreeLanes();
+  LoadSprites(b);
+  FreeLanes(b);
   MouseSetRange(0, 0, 313, 112);
-  Battle.drawnX = 158;
-  Battle.drawnY = 80;
+  b.drawnX = 158;
+  b.drawnY = 80;
 
-  Battle.loopCount = 0;
+  b.loopCount = 0;
   PlayState = kPlaying;
-  Battle.troopsDone = Battle.menAcross = Battle.troopsSent = Battle.targetsHit = 0;
-  Battle.enemiesShowing = Battle.burstLeft = 0;
+  b.troopsDone = b.menAcross = b.troopsSent = b.targetsHit = 0;
+  b.enemiesShowing = b.burstLeft = 0;
   // A button still held from the screen before fires nothing.
-  Battle.triggerArmed = false;
+  b.triggerArmed = false;
 
   const EnemyControls controls = EnemyControlsFor(r, Difficulty);
-  Battle.maxShowing = controls.maxShowing;
-  Battle.snipeOdds = controls.snipeOdds;
-  Battle.troopSize = r.params[troopSize];
-  Battle.nearPropShown = r.params[nearPropShown];
-  Battle.nearPropX = r.params[nearPropX];
-  Battle.farPropKind = r.params[farPropKind];
-  Battle.farPropX = r.params[farPropX];
-  Battle.weapon = r.params[weapon];
-  Battle.burstLength = combat::kWeapons[Battle.weapon].burstLength;
+  b.maxShowing = controls.maxShowing;
+  b.snipeOdds = controls.snipeOdds;
+  b.troopSize = r.params[troopSize];
+  b.nearPropShown = r.params[nearPropShown];
+  b.nearPropX = r.params[nearPropX];
+  b.farPropKind = r.params[farPropKind];
+  b.farPropX = r.params[farPropX];
+  b.weapon = r.params[weapon];
+  b.burstLength = combat::kWeapons[b.weapon].burstLength;
 
-  SetUpPosts();
-  DrawStatusLine();
+  SetUpPosts(b);
+  DrawStatusLine(b);
   if (DemoRunning) IdleStart();
 }
 
-void CombatFrame() {
+void CombatFrame(CombatState& b) {
   CopyBand(BufferPixels, PicturePixels);
-  PollSight();
-  DrawLanes();
-  while (Battle.tenths == Battle.lastTenths) {
-    PollSight();
-    Battle.twentieths = ClockTwentieths();
-    Battle.tenths = ClockTenths();
+  PollSight(b);
+  DrawLanes(b);
+  while (b.tenths == b.lastTenths) {
+    PollSight(b);
+    b.twentieths = ClockTwentieths();
+    b.tenths = ClockTenths();
   }
-  Battle.lastTenths = Battle.tenths;
-  ++Battle.loopCount;
+  b.lastTenths = b.tenths;
+  ++b.loopCount;
 
-  PollSight();
+  PollSight(b);
   CopyBand(platform::GraphicsMemory(), BufferPixels);
-  PollSight();
-  UpdatePosts();
+  PollSight(b);
+  UpdatePosts(b);
   if (DemoRunning) {
     IdleTick();
     if (IdleTimeout) {
@@ -164,16 +164,16 @@ void CombatFrame() {
       IdleTimeout = 0;
     }
   }
-  UpdateTroops();
+  UpdateTroops(b);
 }
 
-void TearDownCombat() {
-  Release(Battle.weaponIcons, combat::kWeaponIconAllocation);
-  Release(Battle.postSheet, Battle.postSheetSize);
+void TearDownCombat(CombatState& b) {
+  Release(b.weaponIcons, combat::kWeaponIconAllocation);
+  Release(b.postSheet, b.postSheetSize);
   for (int lane = combat::kLaneCount - 1; lane >= 0; --lane) {
-    Release(Battle.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
+    Release(b.sheets[lane], combat::kSoldierSheetBlocks[lane].length);
   }
-  Release(Battle.props, combat::kPropsBlock.length);
+  Release(b.props, combat::kPropsBlock.length);
   ReleaseScreenBuffer();
   ReleasePictureImage();
 }
@@ -183,7 +183,7 @@ void CombatMission(uint8_t mission) {
     LoadSong(kCombatSong);
     StartMusic();
   }
-  SetUpCombat(mission);
+  SetUpCombat(Battle, mission);
   if (Bloodless) {
     for (const PaletteEntry& e : kBloodlessColours) {
       PicturePalette[3 * e.index] = e.red;
@@ -193,10 +193,10 @@ void CombatMission(uint8_t mission) {
   }
   FadeIn(PicturePalette, kFadeSteps, kFadeDelayMs);
   do {
-    CombatFrame();
+    CombatFrame(Battle);
     PausePoll();
   } while (PlayState == kPlaying);
-  TearDownCombat();
-  if (PlayState != kQuit && !DemoRunning) FinishMission(mission);
+  TearDownCombat(Battle);
+  if (PlayState != kQuit && !DemoRunning) FinishMission(Battle, mission);
   FadeOut(PicturePalette, kFadeSteps, kFadeDelayMs);
 }

@@ -67,4 +67,6 @@ struct CombatState {
   uint8_t lastTwentieths = 0, twentieths = 0;
 };
 
+// The mission's state, passed to every procedure. It outlives each mission:
+// what set-up leaves alone (the clock readings) carries over to the next.
 extern CombatState Battle;

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "combat/combat_state.h"
+
 // Places the layout's posts, empty, and puts their images on the screen.
-void SetUpPosts();
+void SetUpPosts(CombatState& b);
 // One frame of the enemies: every post redrawn on the screen, new enemies
 // shown, shown ones advanced; an enemy reaching his firing frame shoots.
-void UpdatePosts();
+void UpdatePosts(CombatState& b);
 // One shot at the mouse position (x, y); counts a hit in targetsHit.
-void ShotHitsPosts(int16_t x, int16_t y);
+void ShotHitsPosts(CombatState& b, int16_t x, int16_t y);

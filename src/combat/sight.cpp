@@ -45,11 +45,11 @@ void DrawSight(int16_t x, int16_t y) {
 }
 
 // One shot of the burst at the sight's place.
-void FireShot() {
-  const uint8_t weapon = std::min<uint8_t>(Battle.weapon, combat::kWeapons.size() - 1);
+void FireShot(CombatState& b) {
+  const uint8_t weapon = std::min<uint8_t>(b.weapon, combat::kWeapons.size() - 1);
   PlayEffect(combat::kWeapons[weapon].shotEffect);
-  if (Battle.burstLeft > 0) --Battle.burstLeft;
-  ShotHitsPosts(Battle.sightX, Battle.sightY);
+  if (b.burstLeft > 0) --b.burstLeft;
+  ShotHitsPosts(b, b.sightX, b.sightY);
 }
 
 }  // namespace
@@ -58,28 +58,28 @@ void FireShot() {
 // trigger as it starts: otherwise the next poll of the same step, still seeing
 // the button down, would start it again. Any poll without a button re-arms it,
 // during a burst too, so a quick second click starts a full new burst at once.
-void RunTrigger(uint16_t buttons) {
-  if (buttons == 0) Battle.triggerArmed = true;
-  if (Battle.burstLeft > 0 && Battle.twentieths != Battle.lastTwentieths) {
-    FireShot();
-  } else if (buttons == kLeftButton && Battle.triggerArmed) {
-    Battle.triggerArmed = false;
-    Battle.burstLeft = Battle.burstLength;
-    FireShot();
+void RunTrigger(CombatState& b, uint16_t buttons) {
+  if (buttons == 0) b.triggerArmed = true;
+  if (b.burstLeft > 0 && b.twentieths != b.lastTwentieths) {
+    FireShot(b);
+  } else if (buttons == kLeftButton && b.triggerArmed) {
+    b.triggerArmed = false;
+    b.burstLeft = b.burstLength;
+    FireShot(b);
   }
 }
 
-void PollSight() {
+void PollSight(CombatState& b) {
   int16_t x = 0, y = 0;
   const uint16_t buttons = MouseStatus(x, y);
-  Battle.sightX = x;
-  Battle.sightY = y;
-  RunTrigger(buttons);
-  if (x != Battle.drawnX || y != Battle.drawnY) {
-    EraseSight(Battle.drawnX, Battle.drawnY);
-    Battle.drawnX = x;
-    Battle.drawnY = y;
+  b.sightX = x;
+  b.sightY = y;
+  RunTrigger(b, buttons);
+  if (x != b.drawnX || y != b.drawnY) {
+    EraseSight(b.drawnX, b.drawnY);
+    b.drawnX = x;
+    b.drawnY = y;
   }
   DrawSight(x, y);
-  Battle.lastTwentieths = Battle.twentieths;
+  b.lastTwentieths = b.twentieths;
 }

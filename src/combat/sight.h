@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "combat/combat_state.h"
+
 // Reads the mouse, runs the trigger (a new burst or its next shot) and
 // redraws the sight at the mouse position.
-void PollSight();
+void PollSight(CombatState& b);
 // The trigger alone, for buttons just read with the sight at the mouse.
-void RunTrigger(uint16_t buttons);
+void RunTrigger(CombatState& b, uint16_t buttons);

@@ -16,19 +16,19 @@ constexpr int16_t kCountRight = 300, kCountBottom = 199;
 
 }  // namespace
 
-void DrawStatusLine() {
-  const combat::Weapon& w = combat::kWeapons[std::min<size_t>(Battle.weapon, combat::kWeapons.size() - 1)];
+void DrawStatusLine(const CombatState& b) {
+  const combat::Weapon& w = combat::kWeapons[std::min<size_t>(b.weapon, combat::kWeapons.size() - 1)];
   DrawText(kLabelX, kWeaponY, "Weapon:", ScreenTarget(), false);
   DrawText(kAcrossLabelX, kAcrossY, "Men Across:", ScreenTarget(), false);
-  if (Battle.weaponIcons != nullptr && w.iconOffset < combat::kWeaponIconAllocation) {
-    DrawSprite(w.iconX, w.iconY, {Battle.weaponIcons + w.iconOffset, combat::kWeaponIconAllocation - w.iconOffset},
+  if (b.weaponIcons != nullptr && w.iconOffset < combat::kWeaponIconAllocation) {
+    DrawSprite(w.iconX, w.iconY, {b.weaponIcons + w.iconOffset, combat::kWeaponIconAllocation - w.iconOffset},
                ScreenTarget(), false);
   }
   DrawText(kValueX, kWeaponY, w.name, ScreenTarget(), false);
   DrawText(kValueX, kAcrossY, "0", ScreenTarget(), false);
 }
 
-void ShowMenAcross() {
+void ShowMenAcross(const CombatState& b) {
   DrawBox(kValueX, kAcrossY, kCountRight, kCountBottom, combat::kStatusBoxColour, true);
-  DrawText(kValueX, kAcrossY, IntToText(Battle.menAcross), ScreenTarget(), false);
+  DrawText(kValueX, kAcrossY, IntToText(b.menAcross), ScreenTarget(), false);
 }

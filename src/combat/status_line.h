@@ -1,6 +1,8 @@
 // The status line under the troop band: the weapon and the men across.
 #pragma once
 
-void DrawStatusLine();
+#include "combat/combat_state.h"
+
+void DrawStatusLine(const CombatState& b);
 // Redraws the count after a man crosses.
-void ShowMenAcross();
+void ShowMenAcross(const CombatState& b);

@@ -12,23 +12,23 @@ constexpr int16_t kRightEdge = 319;
 constexpr uint16_t kDeadFrame = combat::kSoldierFrames;  // 24: past the last death frame
 
 // The sprite of a lane's frame, bounded by the end of its sheet.
-RunSprite SoldierSprite(int lane, uint16_t frame) {
-  const uint8_t* sheet = Battle.sheets[lane];
+RunSprite SoldierSprite(const CombatState& b, int lane, uint16_t frame) {
+  const uint8_t* sheet = b.sheets[lane];
   const uint32_t sheetSize = combat::kSoldierSheetBlocks[lane].length;
   if (sheet == nullptr || frame >= combat::kSoldierFrames) return {};
   const uint16_t offset = combat::kSoldierOffsets[lane][frame];
   return {sheet + offset, sheetSize - offset};
 }
 
-RunSprite PropSprite(uint16_t offset) {
-  if (Battle.props == nullptr || offset >= combat::kPropsBlock.length) return {};
-  return {Battle.props + offset, combat::kPropsBlock.length - offset};
+RunSprite PropSprite(const CombatState& b, uint16_t offset) {
+  if (b.props == nullptr || offset >= combat::kPropsBlock.length) return {};
+  return {b.props + offset, combat::kPropsBlock.length - offset};
 }
 
-void DrawMan(int lane) {
-  const LaneState& l = Battle.lanes[lane];
+void DrawMan(const CombatState& b, int lane) {
+  const LaneState& l = b.lanes[lane];
   if (l.frame >= kLaneFree) return;
-  const RunSprite sprite = SoldierSprite(lane, l.frame);
+  const RunSprite sprite = SoldierSprite(b, lane, l.frame);
   if (sprite.data != nullptr) DrawSpriteClipped(l.x, combat::kLaneY[lane], sprite, BufferTarget());
 }
 
@@ -38,18 +38,18 @@ int8_t Step(int lane, uint16_t frame) {
 
 // The man has died: his last frame stays on the field in the picture, from
 // which the troop band is restored every frame.
-void LeaveBody(int lane) {
-  LaneState& l = Battle.lanes[lane];
-  ++Battle.troopsDone;
-  const RunSprite body = SoldierSprite(lane, combat::kBodyFrame);
+void LeaveBody(CombatState& b, int lane) {
+  LaneState& l = b.lanes[lane];
+  ++b.troopsDone;
+  const RunSprite body = SoldierSprite(b, lane, combat::kBodyFrame);
   if (body.data != nullptr) DrawSpriteClipped(l.x, combat::kBodyY, body, PictureTarget());
   l.frame = kLaneFree;
   l.x = combat::kLaneEntryX;
 }
 
 // The next frame after a step: the running cycle, the poses and their holds.
-void NextFrame(int lane) {
-  LaneState& l = Battle.lanes[lane];
+void NextFrame(CombatState& b, int lane) {
+  LaneState& l = b.lanes[lane];
   ++l.frame;
   switch (l.frame) {
     case combat::kRunLast + 1:
@@ -78,58 +78,58 @@ void NextFrame(int lane) {
       }
       break;
     case kDeadFrame:
-      LeaveBody(lane);
+      LeaveBody(b, lane);
       break;
     default:
       break;
   }
 }
 
-void MoveLane(int lane) {
-  LaneState& l = Battle.lanes[lane];
+void MoveLane(CombatState& b, int lane) {
+  LaneState& l = b.lanes[lane];
   if (l.frame < kLaneFree) {
     l.x = static_cast<int16_t>(l.x + Step(lane, l.frame));
     if (l.x > kRightEdge) {
       // Across, even while dying: he counts once and leaves no body.
       l.frame = kLaneFree;
-      ++Battle.troopsDone;
-      ++Battle.menAcross;
-      ShowMenAcross();
+      ++b.troopsDone;
+      ++b.menAcross;
+      ShowMenAcross(b);
       return;
     }
-    NextFrame(lane);
-  } else if (Battle.troopsSent < Battle.troopSize) {
+    NextFrame(b, lane);
+  } else if (b.troopsSent < b.troopSize) {
     l.frame = combat::kRunFirst;
     l.x = combat::kLaneEntryX;
-    ++Battle.troopsSent;
+    ++b.troopsSent;
   }
 }
 
 }  // namespace
 
-void FreeLanes() {
-  for (LaneState& l : Battle.lanes) l = LaneState{};
+void FreeLanes(CombatState& b) {
+  for (LaneState& l : b.lanes) l = LaneState{};
 }
 
-void DrawLanes() {
-  DrawMan(combat::kFarLane);
+void DrawLanes(const CombatState& b) {
+  DrawMan(b, combat::kFarLane);
   for (const combat::FarProp& prop : combat::kFarProps) {
-    if (prop.kind != Battle.farPropKind) continue;
-    const RunSprite sprite = PropSprite(prop.offset);
-    if (sprite.data != nullptr) DrawSprite(Battle.farPropX, prop.y, sprite, BufferTarget(), false);
+    if (prop.kind != b.farPropKind) continue;
+    const RunSprite sprite = PropSprite(b, prop.offset);
+    if (sprite.data != nullptr) DrawSprite(b.farPropX, prop.y, sprite, BufferTarget(), false);
   }
-  DrawMan(combat::kMiddleLane);
-  if (Battle.nearPropShown == 1) {
-    const RunSprite sprite = PropSprite(combat::kNearPropOffset);
-    if (sprite.data != nullptr) DrawSprite(Battle.nearPropX, combat::kNearPropY, sprite, BufferTarget(), false);
+  DrawMan(b, combat::kMiddleLane);
+  if (b.nearPropShown == 1) {
+    const RunSprite sprite = PropSprite(b, combat::kNearPropOffset);
+    if (sprite.data != nullptr) DrawSprite(b.nearPropX, combat::kNearPropY, sprite, BufferTarget(), false);
   }
-  DrawMan(combat::kNearLane);
+  DrawMan(b, combat::kNearLane);
 }
 
-void UpdateTroops() {
+void UpdateTroops(CombatState& b) {
   // The men step only in frames that start on an even tenth.
-  if (Battle.lastTenths % 2 == 0) {
-    for (int lane = 0; lane < combat::kLaneCount; ++lane) MoveLane(lane);
+  if (b.lastTenths % 2 == 0) {
+    for (int lane = 0; lane < combat::kLaneCount; ++lane) MoveLane(b, lane);
   }
-  if (Battle.troopsDone >= Battle.troopSize) PlayState = kMissionOver;
+  if (b.troopsDone >= b.troopSize) PlayState = kMissionOver;
 }
