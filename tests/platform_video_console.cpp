@@ -115,6 +115,26 @@ TEST_F(Machine, ExitFlushesALineWithoutLineEnd) {
       ::testing::ExitedWithCode(0), "Memory at finish: 614400\n$");
 }
 
+// A fuzz harness gets the program's end back as an exception, after the same
+// message and with the files closed, and can go on with the next input.
+TEST_F(Machine, ProgramEndThrowsWhenAsked) {
+  platform::ThrowOnProgramEnd(true);
+  platform::FileHandle kept = platform::kNoFile;
+  ASSERT_EQ(platform::FileCreate("vtx-program-end.tmp", kept), 0);
+  int code = -1;
+  try {
+    platform::CheckedOpen("NOSUCH.DAT", platform::FileAccess::ReadOnly);
+  } catch (const platform::ProgramEnd& end) {
+    code = end.code;
+  }
+  platform::ThrowOnProgramEnd(false);
+  unlink("vtx-program-end.tmp");
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(platform::ConsoleOutput().find("Runtime error 2: cannot open NOSUCH.DAT"), std::string::npos);
+  EXPECT_EQ(platform::FileClose(kept), 103) << "the files are closed as at a real end";
+  EXPECT_EXIT(platform::ExitProgram(3), ::testing::ExitedWithCode(3), "") << "and ends the program again once off";
+}
+
 TEST(MemoryHeap, CountsFreeBytesAndRefusesWhatDoesNotFit) {
   platform::Options options;
   options.freeMemory = 100000;

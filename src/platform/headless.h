@@ -39,6 +39,16 @@ int64_t VirtualMs();
 // Everything the console wrote to standard output since the reset.
 std::string ConsoleOutput();
 
+// For harnesses that feed the game input it may reject (fuzz targets): with
+// this on, the program's end (ExitProgram, and so the run time's error stop
+// and the game's fatal errors) flushes the console and closes the files as
+// usual, then throws ProgramEnd instead of ending the process. The next
+// ResetForTest gives back what the game still held.
+struct ProgramEnd {
+  int code;
+};
+void ThrowOnProgramEnd(bool on);
+
 // The sound toolkit calls since the reset ("<ms> <function> <bx>" lines and
 // "<ms> start" / "<ms> shutdown").
 std::vector<std::string> SoundTrace();

@@ -11,6 +11,7 @@
 #include "platform/dos_clock.h"
 #include "platform/dos_files.h"
 #include "platform/event_pump.h"
+#include "platform/headless.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/memory_heap.h"
 #include "platform/mouse_driver.h"
@@ -24,6 +25,7 @@ namespace {
 
 std::unique_ptr<Backend> backend;
 volatile std::sig_atomic_t signalsSeen = 0;
+bool throwOnEnd = false;
 
 void OnSignal(int signal) {
   // The first signal asks politely (settings get saved); a second one ends
@@ -87,9 +89,17 @@ void Start(const Options& options) {
   InstallBackend(options.headless ? MakeHeadlessBackend(options) : MakeSdlBackend(options));
 }
 
+void ThrowOnProgramEnd(bool on) { throwOnEnd = on; }
+
 void ExitProgram(int code) {
   static bool exiting = false;
   if (exiting) std::_Exit(code);  // a failure while shutting down
+  if (throwOnEnd) {
+    FlushConsoleEcho();
+    SoundToolkitShutdown();
+    CloseAllFiles();
+    throw ProgramEnd{code};
+  }
   exiting = true;
   FlushConsoleEcho();
   SoundToolkitShutdown();
