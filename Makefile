@@ -1,10 +1,12 @@
 # make play   - install what is missing, build everything and start the game
 # make test   - install what is missing, build everything and run the tests
 # make sanitize-test, make gallery, make bench
+# make fuzz     - build the fuzz targets (clang) and run each for FUZZ_SECONDS
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build play test sanitize-test gallery bench clean
+.PHONY: deps build play test sanitize-test gallery bench fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -32,5 +34,11 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	bench/idle_cpu.sh build-bench/game/vantorix
 
+fuzz:
+	@tools/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh build-fuzz
+
 clean:
-	rm -rf build build-debug build-sanitize build-bench
+	rm -rf build build-debug build-sanitize build-bench build-fuzz

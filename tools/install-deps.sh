@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need.
+# Installs the Debian packages that building, playing and testing need;
+# with the argument "fuzz" also clang and its libFuzzer and sanitizer runtimes.
 # Only what is missing is installed; sudo is used when not root.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
