@@ -258,13 +258,15 @@ TEST(Window, NoDisplayIsOneClearLine) {
             "vantorix: no display to open the window on: DISPLAY is not set; --headless runs without a window\n");
 }
 
-TEST(Window, AskedForOffscreenWindowRunsAndNoSoundDeviceIsOneLine) {
+TEST(Window, AskedForMemoryOnlyWindowRunsAndNoSoundDeviceIsOneLine) {
   const fs::path folder = MakeShellFolder("offscreen");
   for (const DataFileEntry& f : DataFiles) fs::remove(folder / f.name);
   GameProcess process;
   process.folder = folder;
   // ALSA with a device no machine has: its own messages would come first.
-  process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa",
+  // (The dummy driver rather than offscreen: offscreen loads Mesa, whose
+  // leftovers at the end the leak checker would count against us.)
+  process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa",
                          "AUDIODEV=vantorix-no-such-device"};
   const GameRun run = RunProcess(process);
   EXPECT_EQ(run.exitCode, 0) << run.output;
