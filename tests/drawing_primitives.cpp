@@ -116,6 +116,17 @@ TEST_F(Drawing, WritesOutsideTheScreenAreDropped) {
   EXPECT_EQ(strip[3 * 320 + 319], 2);
 }
 
+using DrawingDeathTest = Drawing;
+
+// An impossible rectangle stops the program as the run time would, naming
+// what failed and nothing left over from an earlier file error.
+TEST_F(DrawingDeathTest, AnImpossibleImageRectangleIsARangeError) {
+  platform::FileHandle missing = platform::kNoFile;
+  ASSERT_NE(platform::FileOpen("NO-SUCH.FILE", platform::FileAccess::ReadOnly, missing), 0);
+  EXPECT_EXIT(GetImage(10, 10, 5, 5), ::testing::ExitedWithCode(201),
+              "Runtime error 201: GetImage: image rectangle out of range \\(range check error\\)\n");
+}
+
 TEST_F(Drawing, ImagesRoundTripAndCutAtTheRightEdge) {
   EXPECT_EQ(ImageSize(0, 0, 319, 199), 64006);
   EXPECT_EQ(ImageSize(3, 0, 4, 1), 2 * 8 + 6);

@@ -137,23 +137,37 @@ bool FileExistsOnDisk(std::string_view name, FileAccess access);
 // clear message naming the operation, the file and the reason on the console
 // and on standard error, and ends the program with the DOS error code.
 [[noreturn]] void RunTimeErrorStop(int code, std::string_view operation, std::string_view file);
+// The same stop for a fault outside the files (201 range, 203 heap): what failed.
+[[noreturn]] void RunTimeFault(int code, std::string_view what);
 
 // Checked variants: any failure takes the run time's error stop.
 FileHandle CheckedOpen(std::string_view name, FileAccess access);
-FileHandle CheckedCreate(std::string_view name);
 void CheckedRead(FileHandle handle, void* buffer, uint32_t count);
-void CheckedWrite(FileHandle handle, const void* buffer, uint32_t count);
 void CheckedSeek(FileHandle handle, uint32_t position);
 uint32_t CheckedSize(FileHandle handle);
 void CheckedClose(FileHandle handle);
 
 // -------------------------------------------------------- sound toolkit ----
 // The sound toolkit reached through interrupt 63h. Start installs it,
-// Shutdown removes it; Call takes the function number, BX and a pointer to
-// the song or effect in memory and returns AX.
+// Shutdown removes it; Call takes the function number, BX and the song or
+// effect in memory and returns AX.
 void SoundToolkitStart();
-int16_t SoundToolkitCall(uint8_t function, uint16_t bx, const void* data = nullptr);
+// A song (function 30) or an effect (function 58) handed to the toolkit: the
+// toolkit reads only the given bytes from address on, whatever the file's
+// own header claims; the trace records the number.
+struct SoundData {
+  const void* address = nullptr;
+  uint32_t bytes = 0;
+  uint8_t number = 0;  // song 1..3 or effect 1..12
+};
+int16_t SoundToolkitCall(uint8_t function, uint16_t bx, const SoundData& data = {});
 void SoundToolkitShutdown();
+// Why the toolkit cannot play a song (a Creative Music File of the given
+// bytes) or an effect (a WAVE file in a block of the given bytes); empty when
+// it can. The game checks what it loads, so damaged data ends with a clear
+// message instead of playing wrongly or not at all.
+std::string SoundToolkitSongProblem(const void* song, uint32_t bytes);
+std::string SoundToolkitEffectProblem(const void* wave, uint32_t bytes);
 
 // ---------------------------------------------------------- program end ----
 // Ends the program: sound shut down, window closed, exit code as given.

@@ -18,19 +18,13 @@ std::string DosReason(int code) {
     case 100: return "read past the end of the file or read error";
     case 101: return "write error";
     case 103: return "file not open";
+    case 201: return "range check error";
+    case 203: return "heap overflow error";
     default: return "DOS error " + std::to_string(code);
   }
 }
 
-}  // namespace
-
-void RunTimeErrorStop(int code, std::string_view operation, std::string_view file) {
-  const int error = LastFileErrno();
-  std::string message = "Runtime error " + std::to_string(code) + ": cannot " + std::string(operation) + " " +
-                        std::string(file) + " (" + DosReason(code);
-  if (error != 0) message += ": " + std::string(std::strerror(error));
-  message += ")";
-
+[[noreturn]] void StopWith(int code, const std::string& message) {
   SetVideoMode(kTextMode);
   SoundToolkitShutdown();
   ConsoleTextBackground(0);
@@ -40,27 +34,29 @@ void RunTimeErrorStop(int code, std::string_view operation, std::string_view fil
   ExitProgram(code);
 }
 
+}  // namespace
+
+void RunTimeErrorStop(int code, std::string_view operation, std::string_view file) {
+  const int error = LastFileErrno();
+  std::string message = "Runtime error " + std::to_string(code) + ": cannot " + std::string(operation) + " " +
+                        std::string(file) + " (" + DosReason(code);
+  if (error != 0) message += ": " + std::string(std::strerror(error));
+  StopWith(code, message + ")");
+}
+
+void RunTimeFault(int code, std::string_view what) {
+  StopWith(code, "Runtime error " + std::to_string(code) + ": " + std::string(what) + " (" + DosReason(code) + ")");
+}
+
 FileHandle CheckedOpen(std::string_view name, FileAccess access) {
   FileHandle handle = kNoFile;
   if (const int code = FileOpen(name, access, handle); code != 0) RunTimeErrorStop(code, "open", name);
   return handle;
 }
 
-FileHandle CheckedCreate(std::string_view name) {
-  FileHandle handle = kNoFile;
-  if (const int code = FileCreate(name, handle); code != 0) RunTimeErrorStop(code, "create", name);
-  return handle;
-}
-
 void CheckedRead(FileHandle handle, void* buffer, uint32_t count) {
   if (const int code = FileRead(handle, buffer, count); code != 0) {
     RunTimeErrorStop(code, "read " + std::to_string(count) + " bytes from", FileNameOf(handle));
-  }
-}
-
-void CheckedWrite(FileHandle handle, const void* buffer, uint32_t count) {
-  if (const int code = FileWrite(handle, buffer, count); code != 0) {
-    RunTimeErrorStop(code, "write " + std::to_string(count) + " bytes to", FileNameOf(handle));
   }
 }
 

@@ -27,6 +27,18 @@ int64_t Shortfall(uint16_t size) {
   return size > limit ? size - limit : -1;
 }
 
+// Every error the game reports itself: on the text screen, black behind...
+void OpenErrorScreen() {
+  SetTextMode();
+  platform::ConsoleTextBackground(0);
+}
+
+// ...then the sound toolkit's handlers removed and the program ended.
+[[noreturn]] void EndAfterError() {
+  ShutDownSound();
+  platform::ExitProgram(0);
+}
+
 [[noreturn]] void AllocationError(int64_t kilobytes) {
   FatalError("Memory allocation error...free at least " + std::to_string(kilobytes) + "k of RAM");
 }
@@ -53,12 +65,10 @@ void CheckedAllocBytes(void*& block, uint16_t size) {
 void CheckedAllocEffect(void*& block, uint16_t size) {
   void* p = Shortfall(size) < 0 ? platform::MemoryAllocate(size) : nullptr;
   if (p == nullptr) {
-    SetTextMode();
-    platform::ConsoleTextBackground(0);
+    OpenErrorScreen();
     platform::ConsoleTextColor(7);
     platform::ConsoleWrite("Error: Out of Memory");
-    ShutDownSound();
-    platform::ExitProgram(0);
+    EndAfterError();
   }
   block = p;
   NoteLowestMemory();
@@ -71,16 +81,14 @@ void ReleaseBlock(void* block, uint32_t size) {
 }
 
 void FatalError(std::string_view message) {
-  SetTextMode();
-  platform::ConsoleTextBackground(0);
+  OpenErrorScreen();
   if (!message.empty()) {
     platform::ConsoleTextColor(12);
     platform::ConsoleWrite("Error: ");
     platform::ConsoleTextColor(7);
     platform::ConsoleWriteLine(message);
   }
-  ShutDownSound();
-  platform::ExitProgram(0);
+  EndAfterError();
 }
 
 void PrintMemoryReport() {

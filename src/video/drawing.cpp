@@ -122,10 +122,10 @@ ImageAllocation GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   const uint32_t size = ImageSize(x1, y1, x2, y2);
   const int32_t w = x2 - x1 + 1, h = y2 - y1 + 1;
   if (w <= 0 || h <= 0 || kImageHeaderSize + static_cast<uint32_t>(w) * h > size) {
-    platform::RunTimeErrorStop(201, "GetImage", "image rectangle out of range");
+    platform::RunTimeFault(201, "GetImage: image rectangle out of range");
   }
   auto* block = static_cast<uint8_t*>(PlainAlloc(size));
-  if (block == nullptr) platform::RunTimeErrorStop(203, "GetImage", "heap");
+  if (block == nullptr) platform::RunTimeFault(203, "GetImage: no heap left for the image");
   WriteLe16(block, static_cast<uint16_t>(w - 1));
   WriteLe16(block + 2, static_cast<uint16_t>(h - 1));
   std::memset(block + kImageHeaderSize, 0, size - kImageHeaderSize);
