@@ -76,4 +76,18 @@ TEST(PortOptions, MistakesAreClearErrors) {
   }
 }
 
+TEST(PortOptions, HelpByEitherNameListsWhatAPlayerMaySet) {
+  const Parsed parsed = Parse({"-h", "/5"});
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_TRUE(parsed.options.help);
+  EXPECT_EQ(parsed.game, std::vector<std::string>{"/5"}) << "-h is not a game parameter";
+  EXPECT_EQ(Parse({"--", "-h"}).game, std::vector<std::string>{"-h"});
+  const std::string help = platform::OptionsHelp();
+  for (const char* listed : {"--fullscreen", "--scale=N", "--soundcard=", "--unlock-word=WORD", "--printer=TARGET",
+                             "|COMMAND", "--audio-out=FILE.wav", "--help, -h"}) {
+    EXPECT_NE(help.find(listed), std::string::npos) << listed;
+  }
+  EXPECT_EQ(help.find("bench-idle"), std::string::npos) << "a measuring aid, not a player's option";
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 // The port's command line: single tokens --name or --name=value; anything
 // else belongs to the game and is passed on untouched, in order.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "platform/dos_clock.h"
 #include "platform/platform_options.h"
@@ -41,6 +43,126 @@ bool ParseClock(std::string_view text, DosTime& time) {
   return true;
 }
 
+// One port option: how it is written, what it takes and how it is applied.
+// apply returns false for a value it cannot take.
+enum class Takes : uint8_t { Nothing, Text, Value };
+struct OptionSpec {
+  std::string_view name;
+  Takes takes;
+  std::string_view expected;  // the form a rejected value should have had
+  bool (*apply)(Options& o, std::string_view value);
+  std::string_view usage;  // the --help line; options without one are not listed
+  std::string_view help;
+};
+
+template <typename T>
+bool Set(T& field, T value) {
+  field = std::move(value);
+  return true;
+}
+
+bool SoundCardFrom(std::string_view v, SoundCardChoice& card) {
+  if (v == "auto") card = SoundCardChoice::Auto;
+  else if (v == "none") card = SoundCardChoice::None;
+  else if (v == "adlib") card = SoundCardChoice::Adlib;
+  else if (v == "sb" || v == "soundblaster") card = SoundCardChoice::SoundBlaster;
+  else return false;
+  return true;
+}
+
+bool AspectFrom(std::string_view v, Aspect& aspect) {
+  if (v == "4:3" || v == "monitor") aspect = Aspect::Monitor4x3;
+  else if (v == "square" || v == "1:1") aspect = Aspect::Square;
+  else return false;
+  return true;
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"fullscreen", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, true); },
+     "--fullscreen", "start in fullscreen (Alt+Enter toggles)"},
+    {"window", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, false); },
+     "--window", "start in a window (the default)"},
+    {"scale", Takes::Value, "a whole number 1..16",
+     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 16, o.scale); },
+     "--scale=N", "window size as N times 320 x 240 (default: largest that fits)"},
+    {"aspect", Takes::Value, "4:3 or square", [](Options& o, std::string_view v) { return AspectFrom(v, o.aspect); },
+     "--aspect=4:3|square", "4:3 as a VGA monitor showed it (default), or square pixels"},
+    {"soundcard", Takes::Value, "auto, none, adlib or sb",
+     [](Options& o, std::string_view v) { return SoundCardFrom(v, o.soundCard); },
+     "--soundcard=none|adlib|sb", "the sound card the game finds (default: sb when audio opens)"},
+    {"free-memory", Takes::Value, "a number of bytes 0..16777216",
+     [](Options& o, std::string_view v) { return ParseNumber<int32_t>(v, 0, 16 * 1024 * 1024, o.freeMemory); },
+     "--free-memory=BYTES", "free conventional memory at start (default 614400)"},
+    // /5... is always read as a mission number, so such a word could never unlock.
+    {"unlock-word", Takes::Text, "a word that does not begin with a digit",
+     [](Options& o, std::string_view v) {
+       o.unlockWord = std::string(v);
+       return std::isdigit(static_cast<unsigned char>(v[0])) == 0;
+     },
+     "--unlock-word=WORD", "the word the /WORD parameter must match"},
+    {"printer", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.printer, std::string(v)); },
+     "--printer=TARGET", "LPT1: a file to append to (default LPT1.TXT),\n|COMMAND to pipe to (e.g. '|lpr'), or none"},
+    {"headless", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.headless, true); },
+     "--headless", "no window and no audio: virtual clock, scripted input"},
+    {"script", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.script, std::string(v)); },
+     "--script=FILE", "headless: input script (see docs/headless-scripts.md)"},
+    {"clock", Takes::Value, "HH:MM:SS.hh, such as 23:59:58.50",
+     [](Options& o, std::string_view v) {
+       o.clockGiven = ParseClock(v, o.clock);
+       return o.clockGiven;
+     },
+     "--clock=HH:MM:SS.hh", "headless: time of day at start (default 12:00:00.00)"},
+    {"max-ms", Takes::Value, "a number of milliseconds",
+     [](Options& o, std::string_view v) { return ParseNumber<int64_t>(v, 0, INT64_MAX / 1000, o.maxMs); },
+     "--max-ms=N", "headless: stop after N ms of virtual time, exit code 124"},
+    {"trace", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.trace, std::string(v)); },
+     "--trace=FILE", "record every sound toolkit call"},
+    {"audio-out", Takes::Text, "",
+     [](Options& o, std::string_view v) { return Set(o.audioOut, std::string(v)); },
+     "--audio-out=FILE.wav", "headless: write the sound to a WAVE file"},
+    // A waiting loop instead of the game, for bench/idle_cpu.sh: not a player's option.
+    {"bench-idle", Takes::Value, "a number of seconds 1..3600",
+     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", ""},
+    {"help", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.help, true); }, "--help, -h",
+     "this text"},
+    {"version", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.version, true); }, "--version",
+     "the version"},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+// One --name or --name=value token; false with the message in error.
+bool ApplyOption(std::string_view token, Options& options, std::string& error) {
+  const size_t equals = token.find('=');
+  const bool hasValue = equals != std::string_view::npos;
+  const std::string_view name = token.substr(2, hasValue ? equals - 2 : token.npos);
+  const std::string_view value = hasValue ? token.substr(equals + 1) : std::string_view{};
+  const std::string option = "--" + std::string(name);
+  const OptionSpec* spec = FindOption(name);
+  if (spec == nullptr) {
+    error = "unknown option " + option;
+    return false;
+  }
+  if (spec->takes == Takes::Nothing && hasValue) {
+    error = "option " + option + " takes no value";
+    return false;
+  }
+  if (spec->takes == Takes::Text && value.empty()) {
+    error = "option " + option + " needs a value (" + option + "=...)";
+    return false;
+  }
+  if (!spec->apply(options, value)) {
+    error = "bad value '" + std::string(value) + "' for " + option + ": expected " + std::string(spec->expected);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& options, std::vector<std::string>& gameParameters,
@@ -48,121 +170,42 @@ bool ParseOptions(int argc, char** argv, Options& options, std::vector<std::stri
   bool portOptionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view token = argv[i];
-    if (portOptionsEnded || !token.starts_with("--")) {
-      gameParameters.emplace_back(token);
-      continue;
-    }
-    if (token == "--") {  // everything after it is the game's
+    if (token == "--" && !portOptionsEnded) {  // everything after it is the game's
       portOptionsEnded = true;
-      continue;
-    }
-    const size_t equals = token.find('=');
-    const std::string_view name = token.substr(2, equals == std::string_view::npos ? token.npos : equals - 2);
-    const bool hasValue = equals != std::string_view::npos;
-    const std::string_view value = hasValue ? token.substr(equals + 1) : std::string_view{};
-    auto flag = [&](bool& field) {
-      if (hasValue) {
-        error = "option --" + std::string(name) + " takes no value";
-        return false;
-      }
-      field = true;
-      return true;
-    };
-    auto text = [&](std::string& field) {
-      if (!hasValue || value.empty()) {
-        error = "option --" + std::string(name) + " needs a value (--" + std::string(name) + "=...)";
-        return false;
-      }
-      field = std::string(value);
-      return true;
-    };
-    auto bad = [&](std::string_view expected) {
-      error = "bad value '" + std::string(value) + "' for --" + std::string(name) + ": expected " + std::string(expected);
+    } else if (token == "-h" && !portOptionsEnded) {  // the game's own parameters begin with / or M
+      options.help = true;
+    } else if (portOptionsEnded || !token.starts_with("--")) {
+      gameParameters.emplace_back(token);
+    } else if (!ApplyOption(token, options, error)) {
       return false;
-    };
-
-    bool ok = true;
-    if (name == "help") ok = flag(options.help);
-    else if (name == "version") ok = flag(options.version);
-    else if (name == "headless") ok = flag(options.headless);
-    else if (name == "fullscreen") ok = flag(options.fullscreen);
-    else if (name == "window") {
-      bool window = false;
-      ok = flag(window);
-      options.fullscreen = false;
-    } else if (name == "scale") {
-      ok = hasValue && ParseNumber(value, 1, 16, options.scale);
-      if (!ok) ok = bad("a whole number 1..16");
-    } else if (name == "aspect") {
-      if (value == "4:3" || value == "monitor") options.aspect = Aspect::Monitor4x3;
-      else if (value == "square" || value == "1:1") options.aspect = Aspect::Square;
-      else ok = bad("4:3 or square");
-    } else if (name == "script") ok = text(options.script);
-    else if (name == "trace") ok = text(options.trace);
-    else if (name == "audio-out") ok = text(options.audioOut);
-    else if (name == "max-ms") {
-      ok = hasValue && ParseNumber<int64_t>(value, 0, INT64_MAX / 1000, options.maxMs);
-      if (!ok) ok = bad("a number of milliseconds");
-    } else if (name == "clock") {
-      ok = hasValue && ParseClock(value, options.clock);
-      if (ok) options.clockGiven = true;
-      else ok = bad("HH:MM:SS.hh, such as 23:59:58.50");
-    } else if (name == "soundcard") {
-      if (value == "auto") options.soundCard = SoundCardChoice::Auto;
-      else if (value == "none") options.soundCard = SoundCardChoice::None;
-      else if (value == "adlib") options.soundCard = SoundCardChoice::Adlib;
-      else if (value == "sb" || value == "soundblaster") options.soundCard = SoundCardChoice::SoundBlaster;
-      else ok = bad("auto, none, adlib or sb");
-    } else if (name == "free-memory") {
-      ok = hasValue && ParseNumber<int32_t>(value, 0, 16 * 1024 * 1024, options.freeMemory);
-      if (!ok) ok = bad("a number of bytes 0..16777216");
-    } else if (name == "unlock-word") {
-      ok = text(options.unlockWord);
-      // /5... is always read as a mission number, so such a word could never unlock.
-      if (ok && std::isdigit(static_cast<unsigned char>(value[0])) != 0) ok = bad("a word that does not begin with a digit");
     }
-    else if (name == "printer") ok = text(options.printer);
-    else if (name == "bench-idle") {
-      ok = hasValue && ParseNumber(value, 1, 3600, options.benchIdleSeconds);
-      if (!ok) ok = bad("a number of seconds 1..3600");
-    } else {
-      error = "unknown option " + std::string(token.substr(0, equals));
-      ok = false;
-    }
-    if (!ok) return false;
   }
   return true;
 }
 
 std::string OptionsHelp() {
-  return "Usage: vantorix [port options] [game parameters]\n"
-         "\n"
-         "Game parameters (passed to the game): /N warps to mission N, /WORD unlocks,\n"
-         "M prints the memory report at exit.\n"
-         "\n"
-         "Port options:\n"
-         "  --fullscreen          start in fullscreen (Alt+Enter toggles)\n"
-         "  --window              start in a window (the default)\n"
-         "  --scale=N             window size as N times 320 x 240 (default: largest that fits)\n"
-         "  --aspect=4:3|square   4:3 as a VGA monitor showed it (default), or square pixels\n"
-         "  --soundcard=none|adlib|sb   the sound card the game finds (default: sb when audio opens)\n"
-         "  --free-memory=BYTES   free conventional memory at start (default 614400)\n"
-         "  --unlock-word=WORD    the word the /WORD parameter must match\n"
-         "  --printer=TARGET      LPT1: a file to append to (default LPT1.TXT),\n"
-         "                        |COMMAND to pipe to (e.g. '|lpr'), or none\n"
-         "  --headless            no window and no audio: virtual clock, scripted input\n"
-         "  --script=FILE         headless: input script (see docs/headless-scripts.md)\n"
-         "  --clock=HH:MM:SS.hh   headless: time of day at start (default 12:00:00.00)\n"
-         "  --max-ms=N            headless: stop after N ms of virtual time, exit code 124\n"
-         "  --trace=FILE          record every sound toolkit call\n"
-         "  --audio-out=FILE.wav  headless: write the sound to a WAVE file\n"
-         "  --help, --version\n"
+  std::string help =
+      "Usage: vantorix [port options] [game parameters]\n"
+      "\n"
+      "Game parameters (passed to the game): /N warps to mission N, /WORD unlocks,\n"
+      "M prints the memory report at exit.\n"
+      "\n"
+      "Port options:\n";
+  constexpr size_t kHelpColumn = 24;
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.usage.empty()) continue;
+    std::string line = "  " + std::string(spec.usage);
+    line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+    for (const char c : spec.help) line += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+    help += line + "\n";
+  }
+  return help +
          "\n"
          "Mouse: click into the window to capture the mouse (that click is not passed\n"
          "on); Ctrl+F10 releases and recaptures it. Alt+Enter toggles fullscreen.\n";
 }
 
-std::string VersionText() { return "Vantorix 0.1.0"; }
+std::string VersionText() { return "Vantorix " VANTORIX_VERSION; }
 
 const Options& CurrentOptions() { return current; }
 
