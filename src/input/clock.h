@@ -9,7 +9,7 @@ uint8_t ClockTenths();      // 0..9
 uint8_t ClockHalves();      // 0..1
 uint8_t ClockSeconds();     // 0..59
 
-extern uint8_t IdleLimit;    // seconds; set by the caller after IdleStart
+extern uint8_t IdleLimit;    // seconds; read by IdleTick, so set it before the wait begins
 extern uint8_t IdleTimeout;  // set once the limit has run out
 
 void IdleStart();
