@@ -1,7 +1,7 @@
 #include "platform/headless_script.h"
 
 #include <charconv>
-#include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -33,6 +33,132 @@ int Button(std::string_view name) {
   return -1;
 }
 
+std::string UnknownButton(std::string_view name) {
+  return "unknown button '" + std::string(name) + "' (left, right or middle)";
+}
+
+// One line being read: its words, the whole text, the script so far and its
+// clock. A command adds its events stamped at the clock, which only wait,
+// click and type move on.
+struct ScriptLine {
+  std::string_view text;
+  std::vector<std::string_view> words;
+  ScriptEvent event;  // atMs and line filled in
+  ParsedScript& script;
+  int64_t& now;
+
+  size_t Arguments() const { return words.size() - 1; }
+  void Add(ScriptAction action) {
+    event.action = action;
+    event.atMs = now;
+    script.events.push_back(event);
+  }
+};
+
+// Each command returns what is wrong with its line, or nothing.
+using Command = std::string (*)(ScriptLine& l);
+
+std::string Wait(ScriptLine& l) {
+  int64_t ms = 0;
+  if (l.Arguments() != 1 || !Number(l.words[1], 0, 1'000'000'000, ms)) return "wait takes a number of milliseconds";
+  l.now += ms;
+  return {};
+}
+
+std::string Key(ScriptLine& l) {
+  if (l.Arguments() != 1) return "key takes one key name";
+  const auto host = HostKeyFromName(l.words[1]);
+  const auto bios = host ? MapHostKey(*host) : std::nullopt;
+  if (!bios) return "unknown key '" + std::string(l.words[1]) + "'";
+  l.event.key = *bios;
+  l.Add(ScriptAction::Key);
+  return {};
+}
+
+std::string Type(ScriptLine& l) {
+  // The text is the rest of the line after one space, taken literally.
+  const size_t start = l.text.find(l.words[0]) + l.words[0].size() + 1;
+  const std::string_view typed = start <= l.text.size() ? l.text.substr(start) : std::string_view{};
+  if (typed.empty()) return "type needs some text";
+  for (const char c : typed) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7F) return "type takes printable ASCII text";
+    l.event.key = *MapHostKey(HostKey{KeyName::Character, u});
+    l.Add(ScriptAction::Key);
+    l.now += kTypeGapMs;
+  }
+  return {};
+}
+
+// X Y from the words at first onward: a Move event.
+std::string MoveTo(ScriptLine& l, size_t first) {
+  int64_t x = 0, y = 0;
+  if (!Number(l.words[first], 0, 319, x) || !Number(l.words[first + 1], 0, 199, y)) {
+    return "X must be 0..319 and Y 0..199";
+  }
+  l.event.x = static_cast<int>(x);
+  l.event.y = static_cast<int>(y);
+  l.Add(ScriptAction::Move);
+  return {};
+}
+
+std::string Move(ScriptLine& l) { return l.Arguments() != 2 ? "move takes X Y" : MoveTo(l, 1); }
+
+std::string Click(ScriptLine& l) {
+  if (l.Arguments() != 1 && l.Arguments() != 3) return "click takes a button and an optional X Y";
+  const int button = Button(l.words[1]);
+  if (button < 0) return UnknownButton(l.words[1]);
+  if (l.Arguments() == 3) {
+    if (std::string problem = MoveTo(l, 2); !problem.empty()) return problem;
+  }
+  l.event.button = button;
+  l.Add(ScriptAction::Press);
+  l.now += kClickHoldMs;
+  l.Add(ScriptAction::Release);
+  return {};
+}
+
+std::string PressOrRelease(ScriptLine& l, ScriptAction action) {
+  if (l.Arguments() != 1) return std::string(l.words[0]) + " takes a button";
+  l.event.button = Button(l.words[1]);
+  if (l.event.button < 0) return UnknownButton(l.words[1]);
+  l.Add(action);
+  return {};
+}
+
+std::string ShotOrDump(ScriptLine& l, ScriptAction action) {
+  if (l.Arguments() != 1) return std::string(l.words[0]) + " takes one file name";
+  l.event.file = std::string(l.words[1]);
+  l.Add(action);
+  return {};
+}
+
+std::string Quit(ScriptLine& l) {
+  if (l.Arguments() != 0) return "quit takes nothing";
+  l.Add(ScriptAction::Quit);
+  return {};
+}
+
+constexpr std::pair<std::string_view, Command> kCommands[] = {
+    {"wait", Wait},
+    {"key", Key},
+    {"type", Type},
+    {"move", Move},
+    {"click", Click},
+    {"press", [](ScriptLine& l) { return PressOrRelease(l, ScriptAction::Press); }},
+    {"release", [](ScriptLine& l) { return PressOrRelease(l, ScriptAction::Release); }},
+    {"shot", [](ScriptLine& l) { return ShotOrDump(l, ScriptAction::Shot); }},
+    {"dump", [](ScriptLine& l) { return ShotOrDump(l, ScriptAction::Dump); }},
+    {"quit", Quit},
+};
+
+std::string RunCommand(ScriptLine& l) {
+  for (const auto& [name, command] : kCommands) {
+    if (name == l.words[0]) return command(l);
+  }
+  return "unknown command '" + std::string(l.words[0]) + "'";
+}
+
 }  // namespace
 
 bool ParseScript(std::string_view text, ParsedScript& script, std::string& error) {
@@ -47,95 +173,14 @@ bool ParseScript(std::string_view text, ParsedScript& script, std::string& error
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-    const std::vector<std::string_view> words = Words(line);
-    if (words.empty() || words[0].front() == '#') {
-      if (end == text.size()) break;
-      continue;
-    }
-    auto fail = [&](const std::string& what) {
-      error = "line " + std::to_string(lineNumber) + ": " + what + ": '" + std::string(line) + "'";
-      return false;
-    };
-    ScriptEvent event;
-    event.atMs = now;
-    event.line = lineNumber;
-    const std::string_view command = words[0];
-    const size_t arguments = words.size() - 1;
-
-    if (command == "wait") {
-      int64_t ms = 0;
-      if (arguments != 1 || !Number(words[1], 0, 1'000'000'000, ms)) return fail("wait takes a number of milliseconds");
-      now += ms;
-    } else if (command == "key") {
-      if (arguments != 1) return fail("key takes one key name");
-      const auto host = HostKeyFromName(words[1]);
-      const auto bios = host ? MapHostKey(*host) : std::nullopt;
-      if (!bios) return fail("unknown key '" + std::string(words[1]) + "'");
-      event.action = ScriptAction::Key;
-      event.key = *bios;
-      script.events.push_back(event);
-    } else if (command == "type") {
-      // The text is the rest of the line after one space, taken literally.
-      const size_t start = line.find(command) + command.size() + 1;
-      const std::string_view typed = start <= line.size() ? line.substr(start) : std::string_view{};
-      if (typed.empty()) return fail("type needs some text");
-      for (char c : typed) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7F) return fail("type takes printable ASCII text");
-        event.action = ScriptAction::Key;
-        event.key = *MapHostKey(HostKey{KeyName::Character, u});
-        event.atMs = now;
-        script.events.push_back(event);
-        now += kTypeGapMs;
+    std::vector<std::string_view> words = Words(line);
+    if (!words.empty() && words[0].front() != '#') {
+      ScriptLine l{line, std::move(words), ScriptEvent{}, script, now};
+      l.event.line = lineNumber;
+      if (const std::string problem = RunCommand(l); !problem.empty()) {
+        error = "line " + std::to_string(lineNumber) + ": " + problem + ": '" + std::string(line) + "'";
+        return false;
       }
-    } else if (command == "move" || command == "click") {
-      const bool click = command == "click";
-      int64_t x = 0, y = 0;
-      size_t first = 1;
-      int button = 0;
-      if (click) {
-        if (arguments != 1 && arguments != 3) return fail("click takes a button and an optional X Y");
-        button = Button(words[1]);
-        if (button < 0) return fail("unknown button '" + std::string(words[1]) + "' (left, right or middle)");
-        first = 2;
-      } else if (arguments != 2) {
-        return fail("move takes X Y");
-      }
-      if (words.size() > first) {
-        if (!Number(words[first], 0, 319, x) || !Number(words[first + 1], 0, 199, y)) {
-          return fail("X must be 0..319 and Y 0..199");
-        }
-        event.action = ScriptAction::Move;
-        event.x = static_cast<int>(x);
-        event.y = static_cast<int>(y);
-        script.events.push_back(event);
-      }
-      if (click) {
-        event.action = ScriptAction::Press;
-        event.button = button;
-        script.events.push_back(event);
-        now += kClickHoldMs;
-        event.action = ScriptAction::Release;
-        event.atMs = now;
-        script.events.push_back(event);
-      }
-    } else if (command == "press" || command == "release") {
-      if (arguments != 1) return fail(std::string(command) + " takes a button");
-      event.button = Button(words[1]);
-      if (event.button < 0) return fail("unknown button '" + std::string(words[1]) + "' (left, right or middle)");
-      event.action = command == "press" ? ScriptAction::Press : ScriptAction::Release;
-      script.events.push_back(event);
-    } else if (command == "shot" || command == "dump") {
-      if (arguments != 1) return fail(std::string(command) + " takes one file name");
-      event.action = command == "shot" ? ScriptAction::Shot : ScriptAction::Dump;
-      event.file = std::string(words[1]);
-      script.events.push_back(event);
-    } else if (command == "quit") {
-      if (arguments != 0) return fail("quit takes nothing");
-      event.action = ScriptAction::Quit;
-      script.events.push_back(event);
-    } else {
-      return fail("unknown command '" + std::string(command) + "'");
     }
     if (end == text.size()) break;
   }
