@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "resources/byte_order.h"
 #include "resources/files.h"
 #include "shell/game_state.h"
 #include "shell/settings.h"
@@ -50,8 +51,7 @@ HallOfFameBytes EncodeHallOfFame(const HallOfFameTable& table) {
     uint8_t* at = bytes.data() + i * kEntryBytes;
     at[0] = e.nameLength;
     std::memcpy(at + kNameAt, e.name.data(), e.name.size());
-    const auto score = static_cast<uint32_t>(e.score);
-    for (int k = 0; k < 4; ++k) at[kScoreAt + k] = static_cast<uint8_t>(score >> (8 * k));
+    WriteLe32(at + kScoreAt, static_cast<uint32_t>(e.score));
     at[kLevelAt] = e.level;
     at[kDifficultyAt] = e.difficulty;
     at[kCompletedAt] = e.completed;
@@ -67,9 +67,7 @@ HallOfFameTable DecodeHallOfFame(const HallOfFameBytes& bytes) {
     const uint8_t* at = bytes.data() + i * kEntryBytes;
     e.nameLength = at[0];
     std::memcpy(e.name.data(), at + kNameAt, e.name.size());
-    uint32_t score = 0;
-    for (int k = 0; k < 4; ++k) score |= uint32_t{at[kScoreAt + k]} << (8 * k);
-    e.score = static_cast<int32_t>(score);
+    e.score = static_cast<int32_t>(ReadLe32(at + kScoreAt));
     e.level = at[kLevelAt];
     e.difficulty = at[kDifficultyAt];
     e.completed = at[kCompletedAt];

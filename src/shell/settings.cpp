@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include "platform/platform.h"
+#include "resources/byte_order.h"
 #include "shell/game_state.h"
 #include "sound/sound.h"
 #include "video/display.h"
@@ -34,8 +35,7 @@ void SetDefaults() {
 }
 
 void StoreScore(int32_t score) {
-  const auto u = static_cast<uint32_t>(score);
-  for (int i = 0; i < 4; ++i) SavedRecord[kScore + i] = static_cast<uint8_t>(u >> (8 * i));
+  WriteLe32(SavedRecord.data() + kScore, static_cast<uint32_t>(score));
 }
 
 void StoreSettings() {
@@ -126,9 +126,7 @@ void RunInstallation() {
 }  // namespace
 
 int32_t SavedScore() {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(SavedRecord[kScore + i]) << (8 * i);
-  return static_cast<int32_t>(u);
+  return static_cast<int32_t>(ReadLe32(SavedRecord.data() + kScore));
 }
 
 uint8_t SavedMission() { return SavedRecord[kMission]; }
