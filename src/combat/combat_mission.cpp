@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "resources/pictures.h"
 #include "scoring/results.h"
+#include "shell/attract.h"
 #include "shell/game_state.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
@@ -153,17 +154,7 @@ void CombatFrame(CombatState& b) {
   CopyBand(platform::GraphicsMemory(), BufferPixels);
   PollSight(b);
   UpdatePosts(b);
-  if (DemoRunning) {
-    IdleTick();
-    if (IdleTimeout) {
-      PlayState = kQuit;
-    } else if (KeyPressed()) {
-      // The key stays for the pause poll; a cleared IdleTimeout tells the
-      // attract sequence to stop after this demonstration.
-      PlayState = kQuit;
-      IdleTimeout = 0;
-    }
-  }
+  if (DemoRunning) EndDemonstrationOnIdleOrKey();
   UpdateTroops(b);
 }
 

@@ -44,6 +44,21 @@ void StartPolling(uint8_t idleSeconds) {
   MouseWaitRelease();
 }
 
+// Fades the menu in and polls until a choice up to lastChoice is made, or the
+// idle time runs out with none. A choice taken in the very poll the time runs
+// out is kept.
+uint8_t PollUntilChosen(void (*poll)(uint8_t&), uint8_t idleSeconds, uint8_t idleChoice, uint8_t lastChoice) {
+  FadeIn(PicturePalette, 15, 10);
+  uint8_t choice = kNoChoice;
+  StartPolling(idleSeconds);
+  do {
+    poll(choice);
+    IdleTick();
+    if (IdleTimeout && choice == kNoChoice) choice = idleChoice;
+  } while (choice > lastChoice);
+  return choice;
+}
+
 void LightHoveredLabel(uint8_t hovered) {
   for (int colour = kFirstLabelColour; colour <= kLastLabelColour; ++colour) {
     if (colour == hovered) {
@@ -104,30 +119,13 @@ void PollPracticeMenu(uint8_t& choice) {
 
 void MainMenu() {
   OpenMenuScreen(kMainPicture, kMainLeft, kMainTop, kMainRight, kMainBottom);
-  FadeIn(PicturePalette, 15, 10);
-  uint8_t choice = kNoChoice;
-  StartPolling(kMainIdleSeconds);
-  do {
-    PollMainMenu(choice);
-    IdleTick();
-    // A choice taken in the very poll the time runs out is kept.
-    if (IdleTimeout && choice == kNoChoice) choice = kMenuIdle;
-  } while (choice > kMenuExit);
-  PlayState = choice;
+  PlayState = PollUntilChosen(PollMainMenu, kMainIdleSeconds, kMenuIdle, kMenuExit);
   CloseMenuScreen();
 }
 
 void PracticeMenu() {
   OpenMenuScreen(kPracticePicture, kPracticeLeft, kPracticeTop, kPracticeRight, kPracticeBottom);
-  FadeIn(PicturePalette, 15, 10);
-  uint8_t choice = kNoChoice;
-  StartPolling(kPracticeIdleSeconds);
-  do {
-    PollPracticeMenu(choice);
-    IdleTick();
-    if (IdleTimeout && choice == kNoChoice) choice = kPracticeIdle;
-  } while (choice > kPracticeBack);
+  PlayState = PollUntilChosen(PollPracticeMenu, kPracticeIdleSeconds, kPracticeIdle, kPracticeBack);
   PlayEffect(kPracticeEndEffect);
-  PlayState = choice;
   CloseMenuScreen();
 }

@@ -17,6 +17,7 @@
 #include "scud/scud_screen.h"
 #include "scud/settlements.h"
 #include "scud/threats.h"
+#include "shell/attract.h"
 #include "shell/game_state.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
@@ -144,14 +145,7 @@ void ScudTick(ScudState& s) {
     LaunchRequest(s);
     return;
   }
-  IdleTick();
-  if (IdleTimeout) {
-    PlayState = kQuit;
-  } else if (KeyPressed()) {
-    // The key stays for the pause box, which takes it and waits for one more.
-    PlayState = kQuit;
-    IdleTimeout = 0;
-  }
+  EndDemonstrationOnIdleOrKey();
 }
 
 void ReleaseScudMission(ScudState& s) {

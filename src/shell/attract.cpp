@@ -26,3 +26,14 @@ void AttractSequence() {
   } while (IdleTimeout);
   DemoRunning = 0;
 }
+
+void EndDemonstrationOnIdleOrKey() {
+  IdleTick();
+  if (IdleTimeout) {
+    PlayState = kQuit;
+  } else if (KeyPressed()) {
+    // A cleared IdleTimeout tells the sequence to stop after this mission.
+    PlayState = kQuit;
+    IdleTimeout = 0;
+  }
+}
