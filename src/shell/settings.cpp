@@ -1,5 +1,8 @@
 #include "shell/settings.h"
 
+#include <initializer_list>
+
+#include "input/keyboard.h"
 #include "platform/platform.h"
 #include "resources/byte_order.h"
 #include "shell/game_state.h"
@@ -62,16 +65,19 @@ void WriteSaveFile() {
   }
 }
 
-uint8_t ReadOneKey() {
-  const uint8_t key = platform::ReadKey();
-  if (key == 0) platform::ReadKey();  // an extended key's scan code
-  return key;
-}
-
 void InstallationHeader() {
   platform::ConsoleClearScreen();
   platform::ConsoleWriteLine("Vantorix - One Time Installation");
   platform::ConsoleWriteLine();
+}
+
+// A screen of the installation: its lines, then "Hit Any Key..." and a key.
+void InstallationNotice(std::initializer_list<const char*> lines) {
+  InstallationHeader();
+  for (const char* line : lines) platform::ConsoleWriteLine(line);
+  platform::ConsoleWriteLine();
+  platform::ConsoleWrite("         Hit Any Key...");
+  ReadWholeKey();
 }
 
 void RunInstallation() {
@@ -96,29 +102,21 @@ void RunInstallation() {
   platform::ConsoleWriteLine("         violence is toned down.");
   platform::ConsoleWriteLine();
   platform::ConsoleWrite("         Run in bloodless mode? [Y/N]");
-  const uint8_t answer = ReadOneKey();
+  const uint8_t answer = ReadWholeKey();
   SavedRecord[kBloodless] = (answer == 'Y' || answer == 'y') ? 1 : 0;
 
   if (DefaultEffectsMode() != 0) {
-    InstallationHeader();
-    platform::ConsoleWriteLine("Warning: This software detects the presence of either an Adlib or Soundblaster");
-    platform::ConsoleWriteLine("         sound card.  To run Vantorix effectively with sound or");
-    platform::ConsoleWriteLine("         music, you should have a 386-25MHz machine or better.  If the game");
-    platform::ConsoleWriteLine("         is sluggish, go to the GAME SETTINGS MENU and set either music or");
-    platform::ConsoleWriteLine("         sound to OFF.");
-    platform::ConsoleWriteLine();
-    platform::ConsoleWrite("         Hit Any Key...");
-    ReadOneKey();
+    InstallationNotice({"Warning: This software detects the presence of either an Adlib or Soundblaster",
+                        "         sound card.  To run Vantorix effectively with sound or",
+                        "         music, you should have a 386-25MHz machine or better.  If the game",
+                        "         is sluggish, go to the GAME SETTINGS MENU and set either music or",
+                        "         sound to OFF."});
   }
   if (DefaultEffectsMode() == 2) {
-    InstallationHeader();
-    platform::ConsoleWriteLine("Warning: This software detects the presence of a Soundblaster compatible");
-    platform::ConsoleWriteLine("         sound card.  If IRQ conflicts may arise if this is a");
-    platform::ConsoleWriteLine("         Soundblaster 16 card.  If you experience a lock-up, go into the");
-    platform::ConsoleWriteLine("         GAME SETTINGS MENU and and set either music or sound to OFF.");
-    platform::ConsoleWriteLine();
-    platform::ConsoleWrite("         Hit Any Key...");
-    ReadOneKey();
+    InstallationNotice({"Warning: This software detects the presence of a Soundblaster compatible",
+                        "         sound card.  If IRQ conflicts may arise if this is a",
+                        "         Soundblaster 16 card.  If you experience a lock-up, go into the",
+                        "         GAME SETTINGS MENU and and set either music or sound to OFF."});
   }
   WriteSaveFile();
 }
