@@ -56,9 +56,11 @@ constexpr const char* kBloodlessQuestion = "Run in bloodless mode? [Y/N]";
 TEST(EntryChecks, MissingFirstFileIsReportedBeforeAnyOther) {
   const fs::path folder = MakeShellFolder("missing_first");
   for (const DataFileEntry& f : DataFiles) fs::remove(folder / f.name);
-  const GameRun run = RunGame(folder, "");
+  // Only this folder: the program's own folder holds the data.
+  const GameRun run = RunGame(folder, "--data-dir=.");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output, "Error - File not found (VTX.DAT)\n");
+  EXPECT_EQ(run.output, "Error - File not found (VTX.DAT)\nvantorix: VTX.DAT is in none of the folders searched: " +
+                            fs::canonical(folder).string() + " (--data-dir=DIR names the folder)\n");
 }
 
 TEST(EntryChecks, WrongSizeStopsBeforeLaterFilesAreLookedAt) {
@@ -251,6 +253,7 @@ TEST(Window, NoDisplayIsOneClearLine) {
   for (const DataFileEntry& f : DataFiles) fs::remove(folder / f.name);  // should it start, it ends at once
   GameProcess process;
   process.folder = folder;
+  process.arguments = {"--data-dir=."};
   process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
   const GameRun run = RunProcess(process);
   EXPECT_NE(run.exitCode, 0);
@@ -266,6 +269,7 @@ TEST(Window, AskedForMemoryOnlyWindowRunsAndNoSoundDeviceIsOneLine) {
   // ALSA with a device no machine has: its own messages would come first.
   // (The dummy driver rather than offscreen: offscreen loads Mesa, whose
   // leftovers at the end the leak checker would count against us.)
+  process.arguments = {"--data-dir=."};
   process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=alsa",
                          "AUDIODEV=vantorix-no-such-device"};
   const GameRun run = RunProcess(process);
@@ -274,7 +278,8 @@ TEST(Window, AskedForMemoryOnlyWindowRunsAndNoSoundDeviceIsOneLine) {
   ASSERT_NE(lineEnd, std::string::npos) << run.output;
   EXPECT_TRUE(run.output.starts_with("vantorix: no sound device (")) << run.output;
   EXPECT_TRUE(run.output.substr(0, lineEnd).ends_with("): playing without sound")) << run.output;
-  EXPECT_EQ(run.output.substr(lineEnd + 1), "Error - File not found (VTX.DAT)\n");
+  EXPECT_TRUE(run.output.substr(lineEnd + 1).starts_with("Error - File not found (VTX.DAT)\nvantorix: VTX.DAT is in "))
+      << run.output;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
 #include "platform/printer_device.h"
@@ -80,7 +81,9 @@ int OpenPrinterHandle(FileAccess access, FileHandle& handle) {
   file.open = true;
   file.access = FileAccess::WriteOnly;
   file.printer = true;
-  file.printerOutput = OpenPrinter(CurrentOptions().printer);
+  const std::string& target = CurrentOptions().printer;
+  const bool isFile = !target.empty() && target != "none" && target[0] != '|';
+  file.printerOutput = OpenPrinter(isFile ? PrinterFilePath(target) : target);
   file.name = "LPT1";
   handle = Store(file);
   lastErrno = 0;
@@ -123,7 +126,7 @@ void CloseAllFiles() {
 int FileOpen(std::string_view name, FileAccess access, FileHandle& handle) {
   handle = kNoFile;
   if (IsPrinterName(name)) return OpenPrinterHandle(access, handle);
-  const ResolvedName resolved = ResolveFileName(name);
+  const ResolvedName resolved = ResolveFileName(HostPathFor(name, access != FileAccess::ReadOnly));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
   if (!resolved.exists) return Fail(kNotFound, ENOENT);
   const int fd = open(resolved.path.c_str(), OpenFlags(access) | O_CLOEXEC);
@@ -146,7 +149,7 @@ int FileCreate(std::string_view name, FileHandle& handle) {
   handle = kNoFile;
   if (IsPrinterName(name)) return OpenPrinterHandle(FileAccess::WriteOnly, handle);
   // An existing file of another case is the same file to DOS.
-  const ResolvedName resolved = ResolveFileName(name);
+  const ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
   const int fd = open(resolved.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(OpenErrorCode(errno), errno);
@@ -315,7 +318,7 @@ int RewriteInPlace(const std::string& path, const void* data, uint32_t count) {
 
 int FileReplace(std::string_view name, const void* data, uint32_t count) {
   if (IsPrinterName(name)) return Fail(kAccessDenied, 0);
-  const ResolvedName resolved = ResolveFileName(name);
+  const ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
   if (resolved.exists) {
     if (const int code = CheckExistingFile(resolved.path); code != 0) return code;
@@ -352,7 +355,7 @@ int FileReplace(std::string_view name, const void* data, uint32_t count) {
 
 int FileReplaceCheck(std::string_view name) {
   if (IsPrinterName(name)) return Fail(kAccessDenied, 0);
-  const ResolvedName resolved = ResolveFileName(name);
+  const ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
   if (resolved.exists) return CheckExistingFile(resolved.path);
   // A new file needs a folder that takes one: try it with a temporary file.
@@ -383,7 +386,7 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
 
 bool FileExistsOnDisk(std::string_view name, FileAccess access) {
   if (IsPrinterName(name)) return access != FileAccess::ReadOnly;
-  const ResolvedName resolved = ResolveFileName(name);
+  const ResolvedName resolved = ResolveFileName(HostPathFor(name, access != FileAccess::ReadOnly));
   if (!resolved.exists) return false;
   struct stat info {};
   if (stat(resolved.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;

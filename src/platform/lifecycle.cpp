@@ -11,6 +11,7 @@
 #include "platform/dos_clock.h"
 #include "platform/dos_files.h"
 #include "platform/event_pump.h"
+#include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/memory_heap.h"
@@ -79,29 +80,44 @@ void ResetMachine(const Options& options) {
   ResetEventPump();
   ResetSoundToolkit();
   ResetSoundTrace(options.trace);
+  ResetGameFolders();
   signalsSeen = 0;
   ClockStart(options.headless || options.clockGiven ? DayTimeOf(options.clock) : LocalDayTimeNow());
 }
 
 void Start(const Options& options) {
   ResetMachine(options);
+  ChooseGameFolders(options);
   InstallSignalHandlers();
   InstallBackend(options.headless ? MakeHeadlessBackend(options) : MakeSdlBackend(options));
 }
 
 void ThrowOnProgramEnd(bool on) { throwOnEnd = on; }
 
+namespace {
+
+// After the game's own message: where a data file it missed was looked for.
+void PrintMissingDataNotes() {
+  std::fflush(stdout);
+  for (const std::string& line : MissingDataNotes()) std::fprintf(stderr, "%s\n", line.c_str());
+  ClearMissingDataNotes();
+}
+
+}  // namespace
+
 void ExitProgram(int code) {
   static bool exiting = false;
   if (exiting) std::_Exit(code);  // a failure while shutting down
   if (throwOnEnd) {
     FlushConsoleEcho();
+    PrintMissingDataNotes();
     SoundToolkitShutdown();
     CloseAllFiles();
     throw ProgramEnd{code};
   }
   exiting = true;
   FlushConsoleEcho();
+  PrintMissingDataNotes();
   SoundToolkitShutdown();
   CloseAllFiles();
   CloseSoundTrace();

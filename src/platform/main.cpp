@@ -1,9 +1,12 @@
-// The port's entry: the port's own options, the PC brought up, then the game.
+// The port's entry: the port's own options (the configuration file, then the
+// command line), the PC brought up, then the game.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/config_file.h"
 #include "platform/dos_files.h"
+#include "platform/game_folders.h"
 #include "platform/idle_bench.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
@@ -11,6 +14,9 @@
 
 int main(int argc, char** argv) {
   platform::Options options;
+  std::vector<std::string> configProblems;
+  const std::string configPath = platform::ConfigFilePath();
+  platform::ReadConfigFile(configPath, options, configProblems);
   std::vector<std::string> gameParameters;
   std::string error;
   if (!platform::ParseOptions(argc, argv, options, gameParameters, error)) {
@@ -25,10 +31,20 @@ int main(int argc, char** argv) {
     std::printf("%s\n", platform::VersionText().c_str());
     return 0;
   }
-  // A rewrite of VTX.SAV or VTX.SCR killed half-way leaves its temporary
-  // file in the game folder; nothing else ever removes it.
-  platform::RemoveStaleTemporaryFiles(".");
+  // A bad line costs only itself: the game starts with the others.
+  for (const std::string& problem : configProblems) std::fprintf(stderr, "vantorix: %s (line ignored)\n", problem.c_str());
+  if (options.writeConfig) {
+    if (!platform::WriteConfigFile(configPath, error)) {
+      std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("vantorix: wrote %s\n", configPath.c_str());
+    return 0;
+  }
   platform::Start(options);
+  // A rewrite of VTX.SAV or VTX.SCR killed half-way leaves its temporary
+  // file in the player's folder; nothing else ever removes it.
+  platform::RemoveStaleTemporaryFiles(platform::PlayerFolder());
   if (options.benchIdleSeconds > 0) platform::RunIdleBench(options.benchIdleSeconds);
   ProgramEntry(gameParameters);
 }

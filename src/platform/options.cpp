@@ -123,6 +123,14 @@ constexpr OptionSpec kOptions[] = {
     // A waiting loop instead of the game, for bench/idle_cpu.sh: not a player's option.
     {"bench-idle", Takes::Value, "a number of seconds 1..3600",
      [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", ""},
+    {"data-dir", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.dataDir, std::string(v)); },
+     "--data-dir=DIR", "the only folder to look in for the data files and ORDER.FRM\n(default: the current "
+     "folder, the program's folder, the installed data)"},
+    {"save-dir", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.saveDir, std::string(v)); },
+     "--save-dir=DIR", "where VTX.SAV, VTX.SCR and the printer file go (default: the\ngame folder when started "
+     "there and writable, else\n$XDG_DATA_HOME/vantorix)"},
+    {"write-config", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.writeConfig, true); },
+     "--write-config", "write a commented configuration file of the defaults"},
     {"help", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.help, true); }, "--help, -h",
      "this text"},
     {"version", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.version, true); }, "--version",
@@ -136,14 +144,9 @@ const OptionSpec* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// One --name or --name=value token; false with the message in error.
-bool ApplyOption(std::string_view token, Options& options, std::string& error) {
-  const size_t equals = token.find('=');
-  const bool hasValue = equals != std::string_view::npos;
-  const std::string_view name = token.substr(2, hasValue ? equals - 2 : token.npos);
-  const std::string_view value = hasValue ? token.substr(equals + 1) : std::string_view{};
-  const std::string option = "--" + std::string(name);
-  const OptionSpec* spec = FindOption(name);
+// One option with its value (if any); false with the message in error.
+bool ApplyValue(const OptionSpec* spec, const std::string& option, bool hasValue, std::string_view value,
+                Options& options, std::string& error) {
   if (spec == nullptr) {
     error = "unknown option " + option;
     return false;
@@ -163,7 +166,91 @@ bool ApplyOption(std::string_view token, Options& options, std::string& error) {
   return true;
 }
 
+// One --name or --name=value token.
+bool ApplyOption(std::string_view token, Options& options, std::string& error) {
+  const size_t equals = token.find('=');
+  const bool hasValue = equals != std::string_view::npos;
+  const std::string_view name = token.substr(2, hasValue ? equals - 2 : token.npos);
+  const std::string_view value = hasValue ? token.substr(equals + 1) : std::string_view{};
+  return ApplyValue(FindOption(name), "--" + std::string(name), hasValue, value, options, error);
+}
+
+// What a run does rather than how the PC is set up: never from the
+// configuration file.
+constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
+                                                 "audio-out", "bench-idle", "help",  "version", "write-config"};
+// A switch turned off in the configuration file turns its partner on.
+constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
+                                                                               {"window", "fullscreen"}};
+
+std::string DefaultValueText(std::string_view name) {
+  const Options defaults;
+  if (name == "fullscreen") return defaults.fullscreen ? "yes" : "no";
+  if (name == "free-memory") return std::to_string(defaults.freeMemory);
+  if (name == "unlock-word") return defaults.unlockWord;
+  if (name == "printer") return defaults.printer;
+  return "";
+}
+
+// Hidden options are tools' switches, not a player's settings.
+bool InConfigFile(const OptionSpec& spec) {
+  return !spec.usage.empty() &&
+         std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), spec.name) == std::end(kCommandLineOnly);
+}
+
 }  // namespace
+
+bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& options, std::string& error) {
+  const OptionSpec* spec = FindOption(name);
+  if (spec == nullptr) {
+    error = "unknown option '" + std::string(name) + "'";
+    return false;
+  }
+  if (!InConfigFile(*spec)) {
+    error = "option '" + std::string(name) + "' is for the command line only";
+    return false;
+  }
+  if (spec->takes != Takes::Nothing) return ApplyValue(spec, std::string(name), true, value, options, error);
+  if (value == "yes" || value == "true" || value == "on" || value == "1") return spec->apply(options, {});
+  if (value == "no" || value == "false" || value == "off" || value == "0") {
+    for (const auto& [on, off] : kOppositeSwitches) {
+      if (on == name) return FindOption(off)->apply(options, {});
+    }
+    return true;
+  }
+  error = "bad value '" + std::string(value) + "' for " + std::string(name) + ": expected yes or no";
+  return false;
+}
+
+std::string ConfigTemplate() {
+  std::string text =
+      "# Vantorix configuration: one option a line, name = value; # begins a comment.\n"
+      "# The command line overrides what is set here (vantorix --help lists it all).\n"
+      "# Every option below is at its default; remove the # to change one.\n";
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.usage.empty() || !InConfigFile(spec)) continue;
+    text += "\n";
+    std::string help(spec.help);
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    std::string collapsed;
+    for (const char c : help) {
+      if (c != ' ' || collapsed.empty() || collapsed.back() != ' ') collapsed += c;
+    }
+    text += "# " + collapsed + "\n";
+    // The default where it is one value, else the form: "--scale=N" shows
+    // as "scale = N"; a switch as "name = yes".
+    const std::string_view usage = spec.usage.substr(2);
+    const size_t equals = usage.find('=');
+    if (const std::string value = DefaultValueText(spec.name); !value.empty()) {
+      text += "#" + std::string(spec.name) + " = " + value + "\n";
+    } else if (equals == std::string_view::npos) {
+      text += "#" + std::string(spec.name) + " = yes\n";
+    } else {
+      text += "#" + std::string(spec.name) + " = " + std::string(usage.substr(equals + 1)) + "\n";
+    }
+  }
+  return text;
+}
 
 bool ParseOptions(int argc, char** argv, Options& options, std::vector<std::string>& gameParameters,
                   std::string& error) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -32,9 +33,13 @@ struct Options {
   int32_t freeMemory = 614400;      // --free-memory=BYTES
   std::string unlockWord = "DESERTSTORM";  // --unlock-word=WORD
   std::string printer = "LPT1.TXT"; // --printer=FILE | |COMMAND | none
+  // folders
+  std::string dataDir;              // --data-dir=DIR: the only folder searched for the data
+  std::string saveDir;              // --save-dir=DIR: where VTX.SAV, VTX.SCR and the printer file go
   // answered by main() before the PC starts
   bool help = false;                // --help
   bool version = false;             // --version
+  bool writeConfig = false;         // --write-config
   int benchIdleSeconds = 0;         // --bench-idle=N (hidden): a waiting loop instead of the game
 };
 
@@ -42,6 +47,14 @@ struct Options {
 // with a message in error for an unknown or malformed port option.
 bool ParseOptions(int argc, char** argv, Options& options,
                   std::vector<std::string>& gameParameters, std::string& error);
+
+// One "name = value" setting of the configuration file: every option but
+// those of a single run (headless controls, --help); a switch takes yes or
+// no. False with the message in error.
+bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& options, std::string& error);
+// The configuration file --write-config writes: every option it may set,
+// commented out, with its help text.
+std::string ConfigTemplate();
 
 // The text of --help and of --version.
 std::string OptionsHelp();

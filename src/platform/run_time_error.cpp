@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -39,7 +40,7 @@ std::string DosReason(int code) {
 void RunTimeErrorStop(int code, std::string_view operation, std::string_view file) {
   const int error = LastFileErrno();
   std::string message = "Runtime error " + std::to_string(code) + ": cannot " + std::string(operation) + " " +
-                        std::string(file) + " (" + DosReason(code);
+                        DisplayPathFor(file) + " (" + DosReason(code);
   if (error != 0) message += ": " + std::string(std::strerror(error));
   StopWith(code, message + ")");
 }
