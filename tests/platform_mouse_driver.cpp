@@ -113,3 +113,65 @@ TEST_F(MouseDriver, ScriptedClickMovesPressesAndReleasesOnVirtualTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host pointer over the window mapped into the driver (seamless mouse).
+TEST_F(MouseDriver, WindowPointsMapThroughTheDoubledScaleAndTheRanges) {
+  const platform::PictureArea area{40, 30, 960, 720};  // 3 x 4:3, borders left and top
+  struct Case {
+    const char* what;
+    int windowX, windowY;
+    int expectX, expectY;
+  };
+  const Case cases[] = {
+      {"top left of the picture", 40, 30, 0, 0},
+      {"left border clamps to the edge", 0, 0, 0, 0},
+      {"bottom right pixel", 40 + 959, 30 + 719, 639, 199},
+      {"past the bottom right", 2000, 2000, 639, 199},
+      {"middle", 40 + 480, 30 + 360, 320, 100},
+      {"one game pixel in: two driver units", 40 + 3, 30 + 4, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const platform::MousePoint point = platform::WindowToMouse(area, c.windowX, c.windowY);
+    EXPECT_EQ(point.x, c.expectX);
+    EXPECT_EQ(point.y, c.expectY);
+  }
+  EXPECT_TRUE(platform::InsidePicture(area, 40, 30));
+  EXPECT_FALSE(platform::InsidePicture(area, 39, 30));
+  EXPECT_FALSE(platform::InsidePicture(area, 40 + 960, 100));
+
+  // A range the game set still holds the pointer, wherever the host one is.
+  Call(7, 0, 100, 300);
+  Call(8, 0, 20, 80);
+  const platform::MousePoint far = platform::WindowToMouse(area, 40 + 959, 30 + 719);
+  platform::MouseMoveTo(far.x, far.y);
+  const MouseRegisters status = Call(3);
+  EXPECT_EQ(status.cx, 300);
+  EXPECT_EQ(status.dx, 80);
+}
+
+TEST_F(MouseDriver, SetPositionMovesTheHostPointerToTheSameGamePixel) {
+  static int heardX = -1, heardY = -1;
+  platform::SetMousePositionListener([](int x, int y) {
+    heardX = x;
+    heardY = y;
+  });
+  Call(4, 0, 700, 50);  // clamped before the host hears of it
+  platform::SetMousePositionListener(nullptr);
+  EXPECT_EQ(heardX, 639);
+  EXPECT_EQ(heardY, 50);
+
+  const platform::PictureArea area{0, 0, 1280, 960};
+  for (const int x : {0, 1, 160, 161, 320, 638, 639}) {
+    for (const int y : {0, 57, 199}) {
+      const platform::MousePoint window = platform::MouseToWindow(area, x, y);
+      const platform::MousePoint back = platform::WindowToMouse(area, window.x, window.y);
+      EXPECT_EQ(back.x / 2, x / 2) << x << "," << y;
+      EXPECT_EQ(back.y, y) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -61,6 +62,15 @@ bool Set(T& field, T value) {
   return true;
 }
 
+// A value from a list of names.
+template <typename T>
+bool Pick(std::string_view v, T& field, std::initializer_list<std::pair<std::string_view, T>> names) {
+  for (const auto& [name, value] : names) {
+    if (v == name) return Set(field, value);
+  }
+  return false;
+}
+
 bool SoundCardFrom(std::string_view v, SoundCardChoice& card) {
   if (v == "auto") card = SoundCardChoice::Auto;
   else if (v == "none") card = SoundCardChoice::None;
@@ -87,6 +97,38 @@ constexpr OptionSpec kOptions[] = {
      "--scale=N", "window size as N times 320 x 240 (default: largest that fits)"},
     {"aspect", Takes::Value, "4:3 or square", [](Options& o, std::string_view v) { return AspectFrom(v, o.aspect); },
      "--aspect=4:3|square", "4:3 as a VGA monitor showed it (default), or square pixels"},
+    {"scaler", Takes::Value, "sharp or nearest",
+     [](Options& o, std::string_view v) {
+       return Pick(v, o.scaler, {{"sharp", ScalerKind::Sharp}, {"nearest", ScalerKind::Nearest}});
+     },
+     "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges\n(default); nearest: "
+     "rows 3 or 4 window pixels tall"},
+    {"present", Takes::Value, "auto, surface or renderer",
+     [](Options& o, std::string_view v) {
+       return Pick(v, o.present,
+                   {{"auto", PresentPath::Auto}, {"surface", PresentPath::Surface}, {"renderer", PresentPath::Renderer}});
+     },
+     "--present=auto|surface|renderer", "how frames reach the window: the window surface where the\n"
+     "system has one (X11), else the renderer (default: auto)"},
+    {"mouse", Takes::Value, "seamless or capture",
+     [](Options& o, std::string_view v) {
+       return Pick(v, o.mouse, {{"seamless", MouseMode::Seamless}, {"capture", MouseMode::Capture}});
+     },
+     "--mouse=seamless|capture", "seamless: the desktop pointer is the game's (default);\ncapture: a click "
+     "captures it, Ctrl+F10 releases it"},
+    {"mouse-speed", Takes::Value, "a percentage 10..1000",
+     [](Options& o, std::string_view v) { return ParseNumber(v, 10, 1000, o.mouseSpeed); }, "--mouse-speed=PERCENT",
+     "captured mouse speed (default 100: a window pixel moves the\npointer a game pixel)"},
+    {"pause-inactive", Takes::Value, "on or off",
+     [](Options& o, std::string_view v) { return Pick(v, o.pauseInactive, {{"on", true}, {"off", false}}); },
+     "--pause-inactive=on|off", "pause the game and its music while the window is unfocused\nor minimised "
+     "(default: on)"},
+    {"screenshot-dir", Takes::Text, "",
+     [](Options& o, std::string_view v) { return Set(o.screenshotDir, std::string(v)); }, "--screenshot-dir=DIR",
+     "where Ctrl+F5 saves screenshots (default:\n$XDG_DATA_HOME/vantorix/screenshots)"},
+    // Each present's time and cost written at the end, for the window benchmark.
+    {"present-stats", Takes::Text, "",
+     [](Options& o, std::string_view v) { return Set(o.presentStats, std::string(v)); }, "", ""},
     {"soundcard", Takes::Value, "auto, none, adlib or sb",
      [](Options& o, std::string_view v) { return SoundCardFrom(v, o.soundCard); },
      "--soundcard=none|adlib|sb", "the sound card the game finds (default: sb when audio opens)"},
@@ -288,8 +330,8 @@ std::string OptionsHelp() {
   }
   return help +
          "\n"
-         "Mouse: click into the window to capture the mouse (that click is not passed\n"
-         "on); Ctrl+F10 releases and recaptures it. Alt+Enter toggles fullscreen.\n";
+         "Keys: Alt+Enter toggles fullscreen; Ctrl+F5 saves a screenshot; with\n"
+         "--mouse=capture, Ctrl+F10 releases and captures the mouse.\n";
 }
 
 std::string VersionText() { return "Vantorix " VANTORIX_VERSION; }

@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_scaler.h"
 #include "platform/platform.h"
 
 namespace platform {
 
 enum class Aspect : uint8_t { Monitor4x3, Square };
 enum class SoundCardChoice : uint8_t { Auto, None, Adlib, SoundBlaster };
+enum class MouseMode : uint8_t { Seamless, Capture };
+// Auto: the window surface where the video driver has one (X11), else the renderer.
+enum class PresentPath : uint8_t { Auto, Surface, Renderer };
 
 struct Options {
   bool headless = false;
@@ -21,6 +25,13 @@ struct Options {
   bool fullscreen = false;
   int scale = 0;  // 0: pick the largest that fits the desktop
   Aspect aspect = Aspect::Monitor4x3;
+  ScalerKind scaler = ScalerKind::Sharp;    // --scaler=sharp|nearest
+  PresentPath present = PresentPath::Auto;  // --present=auto|surface|renderer
+  MouseMode mouse = MouseMode::Seamless;    // --mouse=seamless|capture
+  int mouseSpeed = 100;                     // --mouse-speed=PERCENT (capture mode)
+  bool pauseInactive = true;                // --pause-inactive=on|off
+  std::string screenshotDir;                // --screenshot-dir=DIR (empty: the default folder)
+  std::string presentStats;                 // --present-stats=FILE (hidden): each present's time and cost
   // headless
   std::string script;      // --script=FILE
   std::string trace;       // --trace=FILE

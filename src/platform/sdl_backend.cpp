@@ -10,8 +10,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -23,9 +25,13 @@
 #include "platform/key_mapping.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
+#include "platform/pausable_clock.h"
+#include "platform/picture_scaler.h"
 #include "platform/platform_options.h"
+#include "platform/screenshot.h"
 #include "platform/video_state.h"
 #include "platform/wave_capture.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 namespace {
@@ -103,10 +109,21 @@ std::vector<char32_t> DecodeUtf8(const char* text) {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(const Options& options) : aspect_(options.aspect) {
+  explicit SdlBackend(const Options& options)
+      : aspect_(options.aspect),
+        scalerKind_(options.scaler),
+        mouseMode_(options.mouse),
+        mouseSpeed_(options.mouseSpeed),
+        pauseInactive_(options.pauseInactive),
+        screenshotFolder_(ScreenshotFolder(options.screenshotDir)),
+        presentStatsPath_(options.presentStats) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to close
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
+    // The window surface straight on the X server's shared memory: where the
+    // renderer is software (no GPU) it costs a tenth of a present through
+    // the renderer, and it loads no OpenGL stack.
+    if (options.present != PresentPath::Renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     StartVideo();
     const int baseWidth = kScreenWidth;
     const int baseHeight = BaseHeight();
@@ -121,15 +138,20 @@ class SdlBackend final : public Backend {
     window_ = SDL_CreateWindow("Vantorix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale,
                                baseHeight * scale, flags);
     if (window_ == nullptr) Fail("cannot open a window");
+    windowedWidth_ = baseWidth * scale;
+    windowedHeight_ = baseHeight * scale;
     SDL_SetWindowMinimumSize(window_, baseWidth, baseHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) Fail("cannot draw into the window");
-    graphicsTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight);
-    textTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     kTextPixelWidth, kTextPixelHeight);
-    if (graphicsTexture_ == nullptr || textTexture_ == nullptr) Fail("cannot create the screen textures");
+    SetIcon();
+    if (options.present != PresentPath::Renderer) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      useSurface_ = surface != nullptr && SurfaceFormatFits(surface->format->format);
+      if (!useSurface_ && options.present == PresentPath::Surface) Fail("cannot draw into the window's surface");
+    }
+    if (!useSurface_) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_ == nullptr) Fail("cannot draw into the window");
+    }
 
     int refresh = kMaxRefreshHz;
     SDL_DisplayMode mode;
@@ -138,23 +160,32 @@ class SdlBackend final : public Backend {
     }
     presentIntervalUs_ = 1'000'000 / refresh;
     OpenAudio(options.soundCard);
-    SDL_ShowCursor(SDL_DISABLE);  // hidden over our window only; the game draws its own pointer
+    instance_ = this;
+    SetMousePositionListener(&SdlBackend::OnGameSetsPosition);
+    if (mouseMode_ == MouseMode::Capture) SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
     SDL_StartTextInput();
-    start_ = std::chrono::steady_clock::now();
+    hostStart_ = std::chrono::steady_clock::now();
     forceRedraw_ = true;
+    UpdateTitle();
   }
 
   ~SdlBackend() override { Shutdown(); }
 
-  int64_t ElapsedMicroseconds() const override {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
-  }
+  int64_t ElapsedMicroseconds() const override { return clock_.Elapsed(HostMicroseconds()); }
 
   bool Pump() override {
     bool input = false;
     SDL_Event event;
     while (window_ != nullptr && SDL_PollEvent(&event)) input = HandleEvent(event) || input;
+    // Unfocused or minimised: the game stands still here until the player
+    // comes back (or closes the window).
+    while (window_ != nullptr && clock_.paused() && !CloseRequested()) {
+      if (forceRedraw_) Present();
+      UpdateTitle();
+      if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
+    }
     PresentIfDue();
+    UpdateTitle();
     return input;
   }
 
@@ -171,13 +202,15 @@ class SdlBackend final : public Backend {
 
   void Shutdown() override {
     if (window_ == nullptr) return;
+    WritePresentStats();
+    SetMousePositionListener(nullptr);
+    instance_ = nullptr;
     if (audioDevice_ != 0) {
       SDL_CloseAudioDevice(audioDevice_);
       audioDevice_ = 0;
     }
-    SDL_DestroyTexture(graphicsTexture_);
-    SDL_DestroyTexture(textTexture_);
-    SDL_DestroyRenderer(renderer_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -216,7 +249,6 @@ class SdlBackend final : public Backend {
     InstallSoundOutput(std::move(card));
     SDL_PauseAudioDevice(audioDevice_, 0);
   }
-
 
   [[noreturn]] static void Fail(const char* what) {
     std::fprintf(stderr, "vantorix: %s: %s; --headless runs without a window\n", what, SDL_GetError());
@@ -259,6 +291,26 @@ class SdlBackend final : public Backend {
     std::exit(1);
   }
 
+  // Our pixels are 0xAARRGGBB; a surface of that layout takes them as they are.
+  static bool SurfaceFormatFits(Uint32 format) {
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  }
+
+  void SetIcon() {
+    const WindowIconImage icon = CurrentWindowIconImage();
+    if (icon.argb == nullptr || icon.size <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.argb), icon.size, icon.size,
+                                                              32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  int64_t HostMicroseconds() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - hostStart_)
+        .count();
+  }
+
   int BaseHeight() const { return aspect_ == Aspect::Square ? kScreenHeight : kScreenHeight * 6 / 5; }
 
   // Sleeps until the given elapsed time, a due frame or input.
@@ -267,10 +319,13 @@ class SdlBackend final : public Backend {
     int64_t wake = targetUs;
     if (pendingPresent_) wake = std::min(wake, lastPresentUs_ + presentIntervalUs_);
     if (Video().mode != kGraphicsMode) wake = std::min(wake, (ElapsedMicroseconds() / kBlinkPhaseUs + 1) * kBlinkPhaseUs);
+    if (noticeUntilUs_ >= 0) wake = std::min(wake, noticeUntilUs_ - hostToElapsedOffset());
     const int64_t waitUs = wake - ElapsedMicroseconds();
     if (waitUs <= 0) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>((waitUs + 999) / 1000));
   }
+
+  int64_t hostToElapsedOffset() const { return HostMicroseconds() - ElapsedMicroseconds(); }
 
   bool BlinkOn() const { return (ElapsedMicroseconds() / kBlinkPhaseUs) % 2 == 0; }
 
@@ -299,12 +354,22 @@ class SdlBackend final : public Backend {
     Present();
     lastPresentUs_ = now;
     pendingPresent_ = false;
-    forceRedraw_ = false;
   }
 
-  SDL_Rect PictureRect() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The drawing area's size in its own pixels (the window surface's or the
+  // renderer's output).
+  void OutputSize(int& width, int& height) const {
+    width = height = 0;
+    if (useSurface_) {
+      SDL_GetWindowSize(window_, &width, &height);
+    } else {
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+  }
+
+  // The largest whole multiple of the 4:3 (or square) picture that fits,
+  // black borders around; fitted when the window is smaller.
+  SDL_Rect PictureRect(int width, int height) const {
     const int baseWidth = kScreenWidth, baseHeight = BaseHeight();
     SDL_Rect rect{0, 0, 0, 0};
     const int scale = std::min(width / baseWidth, height / baseHeight);
@@ -323,57 +388,216 @@ class SdlBackend final : public Backend {
     return rect;
   }
 
-  void Present() {
+  // The picture's place in window coordinates (the renderer's output may
+  // have more pixels than the window on high-density screens).
+  PictureArea WindowPictureArea() const {
+    int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+    OutputSize(outputWidth, outputHeight);
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) return {};
+    const SDL_Rect rect = PictureRect(outputWidth, outputHeight);
+    return {rect.x * windowWidth / outputWidth, rect.y * windowHeight / outputHeight,
+            rect.w * windowWidth / outputWidth, rect.h * windowHeight / outputHeight};
+  }
+
+  // The picture as 32-bit pixels, and the record of what it shows.
+  void DrawSource() {
     const VideoState& video = Video();
-    SDL_Texture* texture = textTexture_;
     if (video.mode == kGraphicsMode) {
-      texture = graphicsTexture_;
-      const std::array<uint32_t, 256> lookup = DacLookup();
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < kScreenHeight; ++y) {
-          auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-          const uint8_t* source = video.graphics.data() + y * kScreenWidth;
-          for (int x = 0; x < kScreenWidth; ++x) row[x] = lookup[source[x]];
-        }
-        SDL_UnlockTexture(texture);
-      }
       std::memcpy(shownGraphics_.data(), video.graphics.data(), kScreenBytes);
     } else {
       shownBlink_ = BlinkOn();
-      RenderFrame(textFrame_, shownBlink_);
-      SDL_UpdateTexture(texture, nullptr, textFrame_.pixels.data(), kTextPixelWidth * 4);
       shownText_ = video.text;
       shownCursorColumn_ = video.cursorColumn;
       shownCursorRow_ = video.cursorRow;
     }
     shownMode_ = video.mode;
     shownDac_ = video.dac;
-    const SDL_Rect rect = PictureRect();
+    RenderFrame(frame_, shownBlink_);
+  }
+
+  // Runs of source rows that differ from the frame shown before; nearby runs
+  // are joined (one update of a few unchanged rows is cheaper than two).
+  std::vector<std::pair<int, int>> ChangedRows(bool everything) const {
+    std::vector<std::pair<int, int>> runs;
+    if (everything || frame_.width != shownFrame_.width || frame_.height != shownFrame_.height) {
+      runs.emplace_back(0, frame_.height);
+      return runs;
+    }
+    const size_t rowBytes = static_cast<size_t>(frame_.width) * 4;
+    for (int y = 0; y < frame_.height; ++y) {
+      const size_t offset = static_cast<size_t>(y) * frame_.width;
+      if (std::memcmp(frame_.pixels.data() + offset, shownFrame_.pixels.data() + offset, rowBytes) == 0) continue;
+      if (!runs.empty() && y - runs.back().second <= 4) runs.back().second = y + 1;
+      else runs.emplace_back(y, y + 1);
+    }
+    return runs;
+  }
+
+  void Present() {
+    const auto started = std::chrono::steady_clock::now();
+    DrawSource();
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    const SDL_Rect rect = PictureRect(width, height);
+    bool everything = forceRedraw_ || width != shownOutputWidth_ || height != shownOutputHeight_;
+    forceRedraw_ = false;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    scaler_.Configure(frame_.width, frame_.height, rect.w, rect.h, scalerKind_);
+    if (useSurface_) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      if (surface == nullptr || surface->w < rect.x + rect.w || surface->h < rect.y + rect.h) {
+        forceRedraw_ = true;  // the window is changing size: draw at its next event
+        return;
+      }
+      if (everything) SDL_FillRect(surface, nullptr, 0);
+      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+      auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
+      std::vector<SDL_Rect> updates;
+      for (const auto& [first, end] : ChangedRows(everything)) {
+        int targetFirst = 0, targetEnd = 0;
+        scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
+        scaler_.Scale(frame_.pixels.data(), origin, surface->pitch, targetFirst, targetEnd);
+        updates.push_back({rect.x, rect.y + targetFirst, rect.w, targetEnd - targetFirst});
+      }
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      if (everything) SDL_UpdateWindowSurface(window_);
+      else if (!updates.empty()) SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
+    } else {
+      PresentThroughRenderer(rect, everything);
+    }
+    shownOutputWidth_ = width;
+    shownOutputHeight_ = height;
+    std::swap(shownFrame_, frame_);
+    RecordPresent(started);
+  }
+
+  // The scaled picture in a texture of its own size, copied one to one.
+  void PresentThroughRenderer(const SDL_Rect& rect, bool everything) {
+    if (texture_ == nullptr || textureWidth_ != rect.w || textureHeight_ != rect.h) {
+      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+      textureWidth_ = rect.w;
+      textureHeight_ = rect.h;
+      scaled_.assign(static_cast<size_t>(rect.w) * rect.h, 0);
+      everything = true;
+      if (texture_ == nullptr) return;
+    }
+    auto* pixels = reinterpret_cast<uint8_t*>(scaled_.data());
+    for (const auto& [first, end] : ChangedRows(everything)) {
+      int targetFirst = 0, targetEnd = 0;
+      scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
+      scaler_.Scale(frame_.pixels.data(), pixels, rect.w * 4, targetFirst, targetEnd);
+      const SDL_Rect rows{0, targetFirst, rect.w, targetEnd - targetFirst};
+      SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * rect.w * 4, rect.w * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
     SDL_RenderPresent(renderer_);
   }
 
-  // Window coordinates to the driver's (x 0..639, y 0..199).
-  void MoveToWindowPoint(int windowX, int windowY) {
-    int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const SDL_Rect rect = PictureRect();
-    if (rect.w <= 0 || rect.h <= 0) return;
-    const int64_t px = int64_t{windowX} * outputWidth / std::max(windowWidth, 1) - rect.x;
-    const int64_t py = int64_t{windowY} * outputHeight / std::max(windowHeight, 1) - rect.y;
-    MouseMoveTo(static_cast<int>(std::clamp<int64_t>(px * 640 / rect.w, 0, kMouseMaxX)),
-                static_cast<int>(std::clamp<int64_t>(py * 200 / rect.h, 0, kMouseMaxY)));
+  // For the benchmark (--present-stats): when each present came and what it cost.
+  void RecordPresent(std::chrono::steady_clock::time_point started) {
+    if (presentStatsPath_.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    presentLog_.push_back({std::chrono::duration_cast<std::chrono::microseconds>(now - hostStart_).count(),
+                           std::chrono::duration_cast<std::chrono::microseconds>(now - started).count()});
+  }
+
+  void WritePresentStats() const {
+    if (presentStatsPath_.empty()) return;
+    std::FILE* file = std::fopen(presentStatsPath_.c_str(), "w");
+    if (file == nullptr) return;
+    std::fprintf(file, "# microseconds since start, present cost in microseconds (%s)\n",
+                 useSurface_ ? "window surface" : "renderer");
+    for (const auto& [when, cost] : presentLog_) std::fprintf(file, "%lld %lld\n", static_cast<long long>(when), static_cast<long long>(cost));
+    std::fclose(file);
+  }
+
+  // The window's title says what the player may need to know: how to free
+  // the mouse, that the game is paused, that a screenshot was saved.
+  void UpdateTitle() {
+    std::string title = "Vantorix";
+    if (noticeUntilUs_ >= 0 && HostMicroseconds() >= noticeUntilUs_) {
+      noticeUntilUs_ = -1;
+      notice_.clear();
+    }
+    if (!notice_.empty()) title += " - " + notice_;
+    else if (clock_.paused()) title += " - paused";
+    else if (mouseMode_ == MouseMode::Capture) {
+      title += captured_ ? " - Ctrl+F10 releases the mouse" : " - click or Ctrl+F10 captures the mouse";
+    }
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_, title.c_str());
+  }
+
+  void Notice(const std::string& text) {
+    notice_ = text;
+    noticeUntilUs_ = HostMicroseconds() + 3'000'000;
+    UpdateTitle();
+  }
+
+  void SaveScreenshotNow() {
+    std::string error;
+    Frame shown = shownFrame_;
+    if (shown.pixels.empty()) RenderFrame(shown, BlinkOn());
+    const std::string path = SaveScreenshot(screenshotFolder_, shown, std::time(nullptr), error);
+    if (path.empty()) {
+      std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
+      Notice("screenshot not saved");
+      return;
+    }
+    const size_t slash = path.find_last_of('/');
+    Notice("screenshot saved: " + (slash == std::string::npos ? path : path.substr(slash + 1)));
+  }
+
+  void PauseGame() {
+    if (!pauseInactive_ || clock_.paused()) return;
+    clock_.Pause(HostMicroseconds());
+    if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 1);
+    UpdateTitle();
+  }
+
+  void ResumeGame() {
+    if (!clock_.paused()) return;
+    clock_.Resume(HostMicroseconds());
+    if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
+    forceRedraw_ = true;
+    UpdateTitle();
+  }
+
+  // Seamless mouse: the host pointer's place over the picture is the game's
+  // pointer; the system cursor shows only over the borders.
+  void FollowHostPointer(int windowX, int windowY) {
+    const PictureArea area = WindowPictureArea();
+    const bool inside = InsidePicture(area, windowX, windowY);
+    if (inside != cursorHidden_) {
+      SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
+      cursorHidden_ = inside;
+    }
+    const MousePoint point = WindowToMouse(area, windowX, windowY);
+    MouseMoveTo(point.x, point.y);
+  }
+
+  // The game moved its pointer (function 4): the host pointer follows, as
+  // long as it is over our window.
+  static void OnGameSetsPosition(int x, int y) {
+    SdlBackend* self = instance_;
+    if (self == nullptr || self->mouseMode_ != MouseMode::Seamless || self->clock_.paused()) return;
+    if (SDL_GetMouseFocus() != self->window_) return;
+    const MousePoint point = MouseToWindow(self->WindowPictureArea(), x, y);
+    self->warpedTo_ = point;
+    self->warpPending_ = true;
+    SDL_WarpMouseInWindow(self->window_, point.x, point.y);
   }
 
   void Capture() {
     captured_ = true;
     relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
     if (!relative_) SDL_SetWindowGrab(window_, SDL_TRUE);  // no relative mode: keep the pointer inside
+    UpdateTitle();
   }
 
   void Release() {
@@ -382,11 +606,22 @@ class SdlBackend final : public Backend {
     if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
     else SDL_SetWindowGrab(window_, SDL_FALSE);
     relative_ = false;
+    UpdateTitle();
   }
 
+  // Fullscreen on the desktop and back to the window as it was: without a
+  // window manager nobody else remembers its size.
   void ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!fullscreen) {
+      SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+      if (windowedX_ != kUnknownPosition) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
     forceRedraw_ = true;
   }
 
@@ -399,6 +634,40 @@ class SdlBackend final : public Backend {
     }
   }
 
+  bool HandleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Release();
+        for (int button = 0; button < 3; ++button) MouseButtonChange(button, false);
+        PauseGame();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        PauseGame();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        ResumeGame();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) ResumeGame();
+        break;
+      case SDL_WINDOWEVENT_LEAVE:
+        if (cursorHidden_ && mouseMode_ == MouseMode::Seamless) {
+          SDL_ShowCursor(SDL_ENABLE);
+          cursorHidden_ = false;
+        }
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        RequestClose();
+        break;
+      default:
+        break;
+    }
+    forceRedraw_ = true;
+    return false;
+  }
+
   // True when the event is input for the game.
   bool HandleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -406,27 +675,38 @@ class SdlBackend final : public Backend {
         RequestClose();
         return true;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          Release();
-          for (int button = 0; button < 3; ++button) MouseButtonChange(button, false);
-        }
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
-        forceRedraw_ = true;
-        return false;
+        return HandleWindowEvent(event.window);
       case SDL_MOUSEMOTION:
-        if (captured_ && relative_) {
-          // One window pixel of travel moves the pointer one game pixel.
-          MouseMoveBy(event.motion.xrel * 2, event.motion.yrel);
+        if (clock_.paused()) return false;
+        if (mouseMode_ == MouseMode::Seamless) {
+          if (warpPending_ && event.motion.x == warpedTo_.x && event.motion.y == warpedTo_.y) {
+            warpPending_ = false;  // our own move: the game's pointer is there already
+            return false;
+          }
+          FollowHostPointer(event.motion.x, event.motion.y);
+        } else if (captured_ && relative_) {
+          // At 100 % one window pixel of travel moves the pointer one game pixel.
+          speedRemainder_[0] += event.motion.xrel * 2 * mouseSpeed_;
+          speedRemainder_[1] += event.motion.yrel * mouseSpeed_;
+          const int dx = speedRemainder_[0] / 100, dy = speedRemainder_[1] / 100;
+          speedRemainder_[0] -= dx * 100;
+          speedRemainder_[1] -= dy * 100;
+          MouseMoveBy(dx, dy);
         } else {
-          MoveToWindowPoint(event.motion.x, event.motion.y);
+          const MousePoint point = WindowToMouse(WindowPictureArea(), event.motion.x, event.motion.y);
+          MouseMoveTo(point.x, point.y);
         }
         return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        if (clock_.paused()) return false;
         const int button = ButtonIndex(event.button.button);
         if (button < 0) return false;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        if (down && !captured_) {
+        if (mouseMode_ == MouseMode::Seamless) {
+          // The click acts where it was made, at once.
+          FollowHostPointer(event.button.x, event.button.y);
+        } else if (down && !captured_) {
           // The click that captures the mouse is the player's way in, not a shot.
           Capture();
           swallowRelease_[button] = true;
@@ -440,8 +720,10 @@ class SdlBackend final : public Backend {
         return true;
       }
       case SDL_KEYDOWN:
+        if (clock_.paused()) return false;
         return HandleKey(event.key.keysym);
       case SDL_TEXTINPUT: {
+        if (clock_.paused()) return false;
         // Alt and Ctrl with a letter or digit were taken as keys already;
         // other characters (AltGr symbols) are typing.
         const bool combination = (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) != 0;
@@ -465,9 +747,13 @@ class SdlBackend final : public Backend {
     const bool alt = (keysym.mod & KMOD_ALT) != 0;
     const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
     const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
-    if (ctrl && keysym.sym == SDLK_F10) {
+    if (ctrl && keysym.sym == SDLK_F10 && mouseMode_ == MouseMode::Capture) {
       if (captured_) Release();
       else Capture();
+      return false;
+    }
+    if (ctrl && keysym.sym == SDLK_F5) {
+      SaveScreenshotNow();
       return false;
     }
     if (alt && (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER)) {
@@ -488,18 +774,36 @@ class SdlBackend final : public Backend {
     return bios && PushKey(*bios);
   }
 
+  static constexpr int kUnknownPosition = -100000;
+  static inline SdlBackend* instance_ = nullptr;
+
   Aspect aspect_;
+  ScalerKind scalerKind_;
+  MouseMode mouseMode_;
+  int mouseSpeed_;
+  bool pauseInactive_;
+  std::string screenshotFolder_;
+  std::string presentStatsPath_;
+
   SDL_Window* window_ = nullptr;
+  bool useSurface_ = false;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* graphicsTexture_ = nullptr;
-  SDL_Texture* textTexture_ = nullptr;
-  std::chrono::steady_clock::time_point start_;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<uint32_t> scaled_;
+  PictureScaler scaler_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
+  int windowedX_ = kUnknownPosition, windowedY_ = kUnknownPosition;
+
+  std::chrono::steady_clock::time_point hostStart_;
+  PausableClock clock_;
   int64_t presentIntervalUs_ = 1'000'000 / kMaxRefreshHz;
   SDL_AudioDeviceID audioDevice_ = 0;
   EngineSoundOutput* card_ = nullptr;  // owned by the sound toolkit
   int64_t lastPresentUs_ = -1'000'000;
   bool pendingPresent_ = false;
   bool forceRedraw_ = true;
+  std::vector<std::pair<int64_t, int64_t>> presentLog_;
 
   uint8_t shownMode_ = 0xFF;
   std::array<uint8_t, 768> shownDac_{};
@@ -507,11 +811,20 @@ class SdlBackend final : public Backend {
   std::array<uint8_t, kTextScreenBytes> shownText_{};
   int shownCursorColumn_ = -1, shownCursorRow_ = -1;
   bool shownBlink_ = false;
-  Frame textFrame_;
+  Frame frame_, shownFrame_;
+  int shownOutputWidth_ = 0, shownOutputHeight_ = 0;
+
+  std::string title_;
+  std::string notice_;
+  int64_t noticeUntilUs_ = -1;  // host time
 
   bool captured_ = false;
   bool relative_ = false;
   bool swallowRelease_[3] = {false, false, false};
+  int speedRemainder_[2] = {0, 0};
+  bool cursorHidden_ = false;
+  bool warpPending_ = false;
+  MousePoint warpedTo_;
 };
 
 }  // namespace
