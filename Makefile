@@ -2,11 +2,14 @@
 # make test   - install what is missing, build everything and run the tests
 # make sanitize-test, make gallery, make bench
 # make fuzz     - build the fuzz targets (clang) and run each for FUZZ_SECONDS
+# make install PREFIX=DIR - install the game below DIR (default /usr/local)
+# make package  - build the Debian package build/vantorix_*.deb
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: deps build play test sanitize-test gallery bench fuzz clean
+.PHONY: deps build play test sanitize-test gallery bench fuzz install package clean
 
 deps:
 	@tools/install-deps.sh
@@ -39,6 +42,13 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh build-fuzz
+
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+package: build
+	cd build && cpack -G DEB
+	@ls build/vantorix_*.deb
 
 clean:
 	rm -rf build build-debug build-sanitize build-bench build-fuzz
