@@ -116,9 +116,12 @@ TEST(AudioEngineMusic, RefusesWhatIsNotACompleteCmfFile) {
   ASSERT_FALSE(song.empty());
   const size_t end = platform::CmfLength(song.data(), song.size());
   ASSERT_GT(end, 0u);
-  EXPECT_EQ(platform::CmfLength(song.data(), end - 1), 0u);  // end of track cut off
+  // The player never reads the length byte of FF 2F 00; without the 2F the
+  // track has no end.
+  EXPECT_EQ(platform::CmfLength(song.data(), end - 1), end - 1);
+  EXPECT_EQ(platform::CmfLength(song.data(), end - 2), 0u);
   AudioEngine engine(kRate);
-  EXPECT_FALSE(engine.StartSong(song.data(), end - 1));
+  EXPECT_FALSE(engine.StartSong(song.data(), end - 2));
   EXPECT_FALSE(engine.StartSong(nullptr, 0));
   song[0] = 'X';
   EXPECT_FALSE(engine.StartSong(song.data(), song.size()));

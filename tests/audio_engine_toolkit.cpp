@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/engine_sound_output.h"
 #include "platform/platform.h"
@@ -55,13 +56,13 @@ TEST_F(ToolkitWithEngine, TheGamesCallsPlayASongFromItsMusicBufferAndAnEffect) {
   const std::vector<uint8_t> vtxm{std::istreambuf_iterator<char>(in), {}};
   ASSERT_EQ(vtxm.size(), sound::kVtxmBytes);
   // The song sits at the start of the 32,768-byte music buffer, as LoadSong leaves it.
-  std::vector<uint8_t> musicBuffer(platform::kMusicBufferBytes, 0);
+  std::vector<uint8_t> musicBuffer(32768, 0);
   std::copy_n(vtxm.begin() + sound::SongTable[1].offset, sound::SongTable[1].length, musicBuffer.begin());
 
   auto& card = Install(SoundCardKind::SoundBlaster);
   platform::SoundToolkitCall(29, 1);
   platform::SoundToolkitCall(34, 0x77);
-  platform::SoundToolkitCall(30, 0, musicBuffer.data());
+  platform::SoundToolkitCall(30, 0, {musicBuffer.data(), sound::SongTable[1].length, 2});
   EXPECT_GT(Rms(Pull(card, 2)), 200.0);
 
   platform::SoundToolkitCall(13, 0);  // StopMusic: 13 then 4
@@ -73,10 +74,30 @@ TEST_F(ToolkitWithEngine, TheGamesCallsPlayASongFromItsMusicBufferAndAnEffect) {
                                1, 0, 8, 0, 'd', 'a', 't', 'a', 100, 0, 0, 0};
   wave.insert(wave.end(), 100, 250);
   platform::SoundToolkitCall(33, 0xFF);
-  platform::SoundToolkitCall(58, 0, wave.data());
+  platform::SoundToolkitCall(58, 0, {wave.data(), static_cast<uint32_t>(wave.size()), 4});
   EXPECT_GT(Pull(card, 0.001)[0], 10000);
   platform::SoundToolkitCall(7, 0);
   EXPECT_EQ(Rms(Pull(card, 0.05)), 0.0);
+}
+
+// Effect 4 in a heap block of exactly its size, as DetectSound leaves it,
+// with the data length of its header raised: the mixer plays only a header
+// that fits its block and never reads past the block (AddressSanitizer
+// watches the end of it).
+TEST_F(ToolkitWithEngine, AnEffectIsNeverReadPastItsBlock) {
+  std::ifstream in(std::string(VANTORIX_GAME_DIR) + "/VTXW.DAT", std::ios::binary);
+  const std::vector<uint8_t> vtxw{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(vtxw.size(), sound::kVtxwBytes);
+  const auto& entry = sound::EffectSizeTable[3];
+  auto& card = Install(SoundCardKind::SoundBlaster);
+  platform::SoundToolkitCall(33, 0xFF);
+  for (const uint32_t length : {entry.size - 44, entry.size - 43, 1'000'000u}) {
+    const auto block = std::make_unique<uint8_t[]>(entry.size);
+    std::copy_n(vtxw.begin() + entry.offset, entry.size, block.get());
+    for (int i = 0; i < 4; ++i) block[40 + i] = static_cast<uint8_t>(length >> (8 * i));
+    platform::SoundToolkitCall(58, 0, {block.get(), entry.size, 4});
+    EXPECT_EQ(Rms(Pull(card, 1.2)) > 100, length == entry.size - 44) << "data length " << length;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // What the player hears, captured by the headless backend: the title music
-// with music on, silence with it off or without a card, the effects.
+// with music on, silence with it off or without a card, the effects, every
+// song through the music player; and a damaged song or effect ending the
+// game by name before anything plays it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,13 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/memory.h"
+#include "shell/settings.h"
 #include "shell_fixture.h"
+#include "sound/sound.h"
+#include "sound/sound_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +88,73 @@ TEST(SoundCapture, MusicAndEffectsReachTheCapture) {
     } else {
       EXPECT_EQ(level.peak, 0.0) << c.name;
     }
+  }
+}
+
+// Each shipped song as the game starts it (LoadSong, StartMusic) through the
+// toolkit and the real music player, rendered by the headless capture.
+TEST(SoundCapture, EverySongPlaysThroughTheMusicPlayer) {
+  const fs::path home = fs::current_path();
+  const fs::path folder = MakeShellFolder("songs");
+  fs::current_path(folder);
+  for (uint8_t song = 1; song <= sound::kSongCount; ++song) {
+    platform::Options options;
+    options.audioOut = (folder / "song.wav").string();
+    platform::ResetForTest(options);
+    CheckedAlloc(MusicBuffer, kMusicBufferSize);
+    DetectSound();
+    MusicOn = 1;
+    MusicVolume = 7;
+    LoadSong(song);
+    StartMusic();
+    platform::Delay(5000);
+    const std::vector<std::string> trace = platform::SoundTrace();
+    platform::ResetForTest();  // the capture file is complete
+    EXPECT_TRUE(!trace.empty() && trace.back().ends_with(" 30 0 " + std::to_string(song))) << "song " << +song;
+    const Level level = CaptureLevel(folder / "song.wav");
+    EXPECT_GT(level.seconds, 5.0) << "song " << +song;
+    EXPECT_GT(level.rms, 0.005) << "song " << +song;
+  }
+  fs::current_path(home);
+}
+
+std::vector<uint8_t> Le32(uint32_t v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+          static_cast<uint8_t>(v >> 24)};
+}
+
+// The damage as found: one byte of song 1 (a note on a channel that never
+// had a program change), and the data length of effect 4 one sample too
+// long or far too long. The game stops at once with a message naming it;
+// before, the player read outside its tables, or the mixer outside the
+// effect's block as soon as effect 4 played.
+TEST(SoundCapture, DamagedSongOrEffectEndsTheGameByName) {
+  const uint32_t lengthField = sound::EffectSizeTable[3].offset + 40;
+  const struct {
+    const char* name;
+    const char* file;
+    uint32_t offset;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  } cases[] = {
+      {"song", "VTXM.DAT", sound::SongTable[0].offset + 207, {0x99},
+       "Error: VTXM.DAT song 1: a note on MIDI channel 10 at byte 207 before the channel's first program change\n"},
+      {"effect_sample", "VTXW.DAT", lengthField, Le32(12061),
+       "Error: VTXW.DAT effect 4: 12061 bytes of samples after its header, but its block holds 12060\n"},
+      {"effect_million", "VTXW.DAT", lengthField, Le32(1'000'000),
+       "Error: VTXW.DAT effect 4: 1000000 bytes of samples after its header, but its block holds 12060\n"},
+  };
+  for (const auto& c : cases) {
+    const fs::path folder = MakeShellFolder(std::string("damaged_") + c.name);
+    WriteSettings(folder, 1, 2);
+    {
+      std::fstream file(folder / c.file, std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(c.offset);
+      file.write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    }
+    const GameRun run = RunGame(folder, "--audio-out=out.wav");
+    EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
   }
 }
 

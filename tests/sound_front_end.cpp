@@ -52,7 +52,7 @@ TEST_F(SoundTest, LoadSongFadesThenStopsAndStartMusicRestores) {
   LoadSong(1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"34 0", "13 0", "4 0"}));
   StartMusic();
-  EXPECT_EQ(Calls().back(), "30 0");
+  EXPECT_EQ(Calls().back(), "30 0 1") << "the song in the buffer follows BX";
 }
 
 TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
@@ -67,7 +67,7 @@ TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
     MusicOn = c.musicOn;
     StartMusic();
     const auto calls = Calls();
-    EXPECT_EQ(!calls.empty() && calls.back() == "30 0", c.starts) << +c.card << " " << +c.musicOn;
+    EXPECT_EQ(!calls.empty() && calls.back().starts_with("30 0 "), c.starts) << +c.card << " " << +c.musicOn;
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
 struct RecordingCard : platform::SoundOutput {
   const void** started;
   explicit RecordingCard(const void** s) : started(s) {}
-  void StartEffect(const void* wave) override { *started = wave; }
+  void StartEffect(const void* wave, uint32_t) override { *started = wave; }
 };
 
 TEST_F(SoundTest, PlayEffectByCardAndMode) {
@@ -85,8 +85,9 @@ TEST_F(SoundTest, PlayEffectByCardAndMode) {
     int played;  // effect number the card starts, 0 for none
   };
   const Case cases[] = {
-      {kSoundBlasterCard, 2, {"7 0", "58 0"}, 9},
-      {kSoundBlasterCard, 1, {"7 0", "58 0"}, 3},
+      // The effect started follows BX: a shot of weapon 0 is told from one of weapon 3.
+      {kSoundBlasterCard, 2, {"7 0", "58 0 9"}, 9},
+      {kSoundBlasterCard, 1, {"7 0", "58 0 3"}, 3},
       {kSoundBlasterCard, 0, {}, 0},
       {kAdlibCard, 2, {}, 0},
       {kNoCard, 0, {}, 0},

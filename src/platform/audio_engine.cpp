@@ -7,26 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
+
+#include "platform/sound_data_check.h"
 
 namespace platform {
 namespace {
-
-uint32_t Read16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t Read32(const uint8_t* p) { return Read16(p) | (Read16(p + 2) << 16); }
-
-// Reads a MIDI variable-length number of at most 4 bytes; false past the end.
-bool ReadVarLen(const uint8_t* data, size_t end, size_t& pos, uint32_t& value) {
-  value = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (pos >= end) return false;
-    const uint8_t byte = data[pos++];
-    value = (value << 7) | (byte & 0x7F);
-    if (!(byte & 0x80)) return true;
-  }
-  return false;
-}
 
 // Hands the CMF reader one song from memory instead of a file.
 class MemoryProvider : public CFileProvider {
@@ -53,59 +39,15 @@ constexpr double kEffectLevel = 0.8;
 
 }  // namespace
 
-size_t CmfLength(const uint8_t* data, size_t available) {
-  constexpr size_t kHeader = 40;
-  if (!data || available < kHeader || std::memcmp(data, "CTMF", 4) != 0) return 0;
-  if (data[5] != 1 || data[4] > 1) return 0;
-  size_t pos = Read16(data + 8);
-  if (pos < kHeader) return 0;
-  uint8_t status = 0;
-  while (pos < available) {
-    uint32_t delta = 0;
-    if (!ReadVarLen(data, available, pos, delta) || pos >= available) return 0;
-    uint8_t command = data[pos];
-    if (command & 0x80) {
-      ++pos;
-      status = command;
-    } else if (status == 0) {
-      return 0;
-    }
-    switch (status & 0xF0) {
-      case 0x80: case 0x90: case 0xA0: case 0xB0: case 0xE0: pos += 2; break;
-      case 0xC0: case 0xD0: pos += 1; break;
-      default: {
-        uint32_t length = 0;
-        if (status == 0xFF) {
-          if (pos >= available) return 0;
-          const uint8_t type = data[pos++];
-          if (!ReadVarLen(data, available, pos, length)) return 0;
-          if (type == 0x2F) return pos + length <= available ? pos + length : 0;
-        } else if (status == 0xF0 || status == 0xF7) {
-          if (!ReadVarLen(data, available, pos, length)) return 0;
-        } else {
-          return 0;  // the reader would lose its place here
-        }
-        pos += length;
-        status = 0;
-      }
-    }
-  }
-  return 0;
-}
+size_t CmfLength(const uint8_t* data, size_t available) { return CheckSong(data, available).length; }
 
 bool ParseEffectWave(const uint8_t* data, size_t available, uint32_t& sampleRate, const uint8_t*& samples,
                      uint32_t& sampleCount) {
-  if (!data || available < 44) return false;
-  if (std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVEfmt ", 8) != 0) return false;
-  if (Read32(data + 16) != 16 || Read16(data + 20) != 1 || Read16(data + 22) != 1 || Read16(data + 34) != 8)
-    return false;
-  if (std::memcmp(data + 36, "data", 4) != 0) return false;
-  const uint32_t rate = Read32(data + 24);
-  const uint32_t length = Read32(data + 40);
-  if (rate < 1000 || rate > 96000 || length > available - 44) return false;
-  sampleRate = rate;
-  samples = data + 44;
-  sampleCount = length;
+  const EffectCheck check = CheckEffect(data, available);
+  if (!check.problem.empty()) return false;
+  sampleRate = check.sampleRate;
+  samples = check.samples;
+  sampleCount = check.sampleCount;
   return true;
 }
 
@@ -178,10 +120,11 @@ void AudioEngine::SetRepeat(bool repeat) { impl_->repeat = repeat; }
 
 bool AudioEngine::StartSong(const uint8_t* cmf, size_t available) {
   impl_->StopMusic();
-  const size_t length = CmfLength(cmf, available);
-  if (length == 0) return false;
+  // The player reads wherever the song points; it gets only what was walked.
+  const SongCheck check = CheckSong(cmf, available);
+  if (!check.problem.empty()) return false;
   auto player = std::make_unique<CcmfPlayer>(&impl_->opl);
-  if (!player->load("song.cmf", MemoryProvider(cmf, length))) {
+  if (!player->load("song.cmf", MemoryProvider(cmf, check.length))) {
     impl_->opl.init();
     return false;
   }
@@ -195,12 +138,11 @@ bool AudioEngine::MusicPlaying() const { return impl_->player != nullptr; }
 
 bool AudioEngine::StartEffect(const uint8_t* wave, size_t available) {
   StopEffect();
-  uint32_t sampleRate = 0, count = 0;
-  const uint8_t* samples = nullptr;
-  if (!ParseEffectWave(wave, available, sampleRate, samples, count) || count == 0) return false;
-  impl_->effect.assign(samples, samples + count);
+  const EffectCheck check = CheckEffect(wave, available);
+  if (!check.problem.empty() || check.sampleCount == 0) return false;
+  impl_->effect.assign(check.samples, check.samples + check.sampleCount);
   impl_->effectPos = 0;
-  impl_->effectStep = (static_cast<uint64_t>(sampleRate) << 32) / static_cast<uint64_t>(impl_->rate);
+  impl_->effectStep = (static_cast<uint64_t>(check.sampleRate) << 32) / static_cast<uint64_t>(impl_->rate);
   return true;
 }
 

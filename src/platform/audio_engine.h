@@ -19,14 +19,14 @@ enum class SoundCardKind : uint8_t {
   SoundBlaster,  // FM music and digitised effects, with a mixer
 };
 
-// Length of the Creative Music File at data: up to and including its end of
-// track event, or 0 when the bytes (at most available of them) are not a CMF
-// file with a complete music track.
+// Length of the Creative Music File at data that the player gets: up to and
+// including its end of track, or 0 when CheckSong (sound_data_check.h) finds
+// a problem within the available bytes.
 size_t CmfLength(const uint8_t* data, size_t available);
 
-// The WAVE file at data as the engine plays it: 8-bit unsigned mono PCM.
-// Returns false (and leaves the outputs alone) when the header is not such a
-// file or its samples would run past available bytes.
+// The WAVE file at data as the mixer plays it, bounded by the available
+// bytes of its block (CheckEffect). Returns false, and leaves the outputs
+// alone, for anything the mixer cannot play.
 bool ParseEffectWave(const uint8_t* data, size_t available, uint32_t& sampleRate, const uint8_t*& samples,
                      uint32_t& sampleCount);
 
@@ -49,15 +49,17 @@ class AudioEngine {
   // (otherwise the music stops there).
   void SetRepeat(bool repeat);
   // Function 30: loads the song (copied; the caller may reuse its buffer) and
-  // plays it from the start. available bounds the scan for its end. Returns
-  // false, with the music stopped, when it is not a playable CMF file.
+  // plays it from the start. Nothing past available bytes is read. Returns
+  // false, with the music stopped, when CheckSong finds a problem.
   bool StartSong(const uint8_t* cmf, size_t available);
   // Function 13: all FM voices off, silence.
   void StopMusic();
   bool MusicPlaying() const;
 
   // Function 58: plays the effect (copied), cutting off the one before.
-  // Returns false, with no effect playing, for anything but 8-bit mono PCM.
+  // available is the size of the effect's block: nothing past it is read.
+  // Returns false, with no effect playing, when CheckEffect finds a problem
+  // or the effect holds no samples.
   bool StartEffect(const uint8_t* wave, size_t available);
   // Functions 7 and 4: the effect stops now.
   void StopEffect();

@@ -5,9 +5,6 @@
 namespace platform {
 namespace {
 uint16_t Levels(uint8_t left, uint8_t right) { return static_cast<uint16_t>((left & 0x0F) << 4 | (right & 0x0F)); }
-
-// A WAVE file describes its own extent; the header check bounds the rest.
-constexpr size_t kLargestEffect = 1u << 20;
 }  // namespace
 
 EngineSoundOutput::EngineSoundOutput(SoundCardKind card, int outputRate, std::function<void()> lock,
@@ -26,8 +23,8 @@ void EngineSoundOutput::SetEffectsVolume(uint8_t left, uint8_t right) {
   Locked([&] { engine_.SetEffectsVolume(Levels(left, right)); });
 }
 // A failed start is silent, as the game expects of the toolkit.
-void EngineSoundOutput::StartSong(const void* cmf) {
-  Locked([&] { engine_.StartSong(static_cast<const uint8_t*>(cmf), kMusicBufferBytes); });
+void EngineSoundOutput::StartSong(const void* cmf, uint32_t bytes) {
+  Locked([&] { engine_.StartSong(static_cast<const uint8_t*>(cmf), bytes); });
 }
 void EngineSoundOutput::StopMusic() {
   Locked([&] { engine_.StopMusic(); });
@@ -38,8 +35,8 @@ void EngineSoundOutput::StopDigitisedDriver() {
 void EngineSoundOutput::StopEffect() {
   Locked([&] { engine_.StopEffect(); });
 }
-void EngineSoundOutput::StartEffect(const void* wave) {
-  Locked([&] { engine_.StartEffect(static_cast<const uint8_t*>(wave), kLargestEffect); });
+void EngineSoundOutput::StartEffect(const void* wave, uint32_t bytes) {
+  Locked([&] { engine_.StartEffect(static_cast<const uint8_t*>(wave), bytes); });
 }
 void EngineSoundOutput::Shutdown() {
   Locked([&] {

@@ -11,10 +11,6 @@
 
 namespace platform {
 
-// The game's music buffer: function 30 gets only its address, so the song's
-// end is searched for within this many bytes.
-inline constexpr size_t kMusicBufferBytes = 32768;
-
 class EngineSoundOutput : public SoundOutput {
  public:
   // lock and unlock wrap every request (SDL_LockAudioDevice and
@@ -31,11 +27,11 @@ class EngineSoundOutput : public SoundOutput {
   void SetSongRepeat(bool repeat) override;
   void SetMusicVolume(uint8_t left, uint8_t right) override;
   void SetEffectsVolume(uint8_t left, uint8_t right) override;
-  void StartSong(const void* cmf) override;
+  void StartSong(const void* cmf, uint32_t bytes) override;
   void StopMusic() override;
   void StopDigitisedDriver() override;
   void StopEffect() override;
-  void StartEffect(const void* wave) override;
+  void StartEffect(const void* wave, uint32_t bytes) override;
   void Shutdown() override;
 
  private:

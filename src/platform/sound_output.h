@@ -18,11 +18,13 @@ class SoundOutput {
   virtual void SetDigitisedServicing(bool) {}       // function 62
   virtual void SetMusicVolume(uint8_t, uint8_t) {}  // function 34: left, right 0..15
   virtual void SetEffectsVolume(uint8_t, uint8_t) {}  // function 33
-  virtual void StartSong(const void*) {}            // function 30: a Creative Music File
+  // Function 30: a Creative Music File, of which no more than bytes are read.
+  virtual void StartSong(const void*, uint32_t /*bytes*/) {}
   virtual void StopMusic() {}                       // function 13
   virtual void StopDigitisedDriver() {}             // function 4
   virtual void StopEffect() {}                      // function 7
-  virtual void StartEffect(const void*) {}          // function 58: a WAVE file
+  // Function 58: a WAVE file in a block of bytes, which the card never reads past.
+  virtual void StartEffect(const void*, uint32_t /*bytes*/) {}
   virtual void Shutdown() {}                        // the toolkit's shutdown
 };
 

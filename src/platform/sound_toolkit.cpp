@@ -17,7 +17,7 @@ void SplitVolume(uint16_t bx, uint8_t& left, uint8_t& right) {
   right = static_cast<uint8_t>(bx & 0x0F);
 }
 
-int16_t Dispatch(uint8_t function, uint16_t bx, const void* data) {
+int16_t Dispatch(uint8_t function, uint16_t bx, const SoundData& data) {
   SoundOutput& card = *output;
   uint8_t left = 0, right = 0;
   switch (function) {
@@ -27,10 +27,10 @@ int16_t Dispatch(uint8_t function, uint16_t bx, const void* data) {
     case 7: card.StopEffect(); return 0;
     case 13: card.StopMusic(); return 0;
     case 29: card.SetSongRepeat(bx != 0); return 0;
-    case 30: if (data != nullptr) card.StartSong(data); return 0;
+    case 30: if (data.address != nullptr) card.StartSong(data.address, data.bytes); return 0;
     case 33: SplitVolume(bx, left, right); card.SetEffectsVolume(left, right); return 0;
     case 34: SplitVolume(bx, left, right); card.SetMusicVolume(left, right); return 0;
-    case 58: if (data != nullptr) card.StartEffect(data); return 0;
+    case 58: if (data.address != nullptr) card.StartEffect(data.address, data.bytes); return 0;
     case 62: card.SetDigitisedServicing(bx != 0); return 0;
     default: return 0;  // 38 (initialise) and anything else: nothing to do
   }
@@ -49,8 +49,12 @@ void SoundToolkitStart() {
   started = true;
 }
 
-int16_t SoundToolkitCall(uint8_t function, uint16_t bx, const void* data) {
-  TraceSoundLine(std::to_string(function) + " " + std::to_string(bx));
+int16_t SoundToolkitCall(uint8_t function, uint16_t bx, const SoundData& data) {
+  // A song or effect start adds its number after BX, so readers of the
+  // first fields see the same lines as before.
+  std::string line = std::to_string(function) + " " + std::to_string(bx);
+  if (function == 30 || function == 58) line += " " + std::to_string(data.number);
+  TraceSoundLine(line);
   return Dispatch(function, bx, data);
 }
 

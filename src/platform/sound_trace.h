@@ -1,6 +1,8 @@
 // The record of every sound toolkit call, one line each:
 //   "<ms> start", "<ms> <function> <bx>", "<ms> shutdown"
-// where ms is the PC's elapsed milliseconds (virtual in headless runs).
+// where ms is the PC's elapsed milliseconds (virtual in headless runs); a
+// song or effect start (function 30 or 58) adds the song's or effect's
+// number: "<ms> 58 <bx> <effect>".
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "sound/sound.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
@@ -27,6 +29,9 @@ enum : uint8_t {
 };
 
 bool toolkitStarted = false;
+// The song in the music buffer (0 before the first LoadSong) and its bytes.
+uint8_t loadedSong = 0;
+uint16_t loadedLength = 0;
 
 }  // namespace
 
@@ -54,6 +59,12 @@ void DetectSound() {
     platform::CheckedRead(file, block, size);
   }
   platform::CheckedClose(file);
+  // A header that does not fit its block would have the toolkit play what
+  // lies past it (or nothing): a damaged VTXW.DAT ends here, by name.
+  for (int i = 0; i < sound::kEffectCount; ++i) {
+    const std::string problem = platform::SoundToolkitEffectProblem(EffectTable[i], sound::EffectSizeTable[i].size);
+    if (!problem.empty()) FatalError("VTXW.DAT effect " + std::to_string(i + 1) + ": " + problem);
+  }
   platform::SoundToolkitCall(kRepeatSongs, 1);
   if (SoundCard > kNoCard) platform::SoundToolkitCall(kTimerService, 1);
 }
@@ -82,20 +93,26 @@ void LoadSong(uint8_t song) {
   platform::CheckedSeek(file, entry.offset);
   platform::CheckedRead(file, MusicBuffer, entry.length);
   platform::CheckedClose(file);
+  // The toolkit's music player trusts every offset and event of a song; one
+  // it cannot play safely ends the game here, with or without a card.
+  const std::string problem = platform::SoundToolkitSongProblem(MusicBuffer, entry.length);
+  if (!problem.empty()) FatalError("VTXM.DAT song " + std::to_string(song) + ": " + problem);
+  loadedSong = song;
+  loadedLength = entry.length;
 }
 
 void StartMusic() {
   if (SoundCard == kNoCard || MusicOn == 0) return;
   StopMusic();
   SetMusicVolume(MusicVolume, MusicVolume);
-  platform::SoundToolkitCall(kStartSong, 0, MusicBuffer);
+  platform::SoundToolkitCall(kStartSong, 0, {MusicBuffer, loadedLength, loadedSong});
 }
 
 void PlayEffect(uint8_t effect) {
   if (SoundCard == kSoundBlasterCard && EffectsMode > 0) {
     platform::SoundToolkitCall(kStopEffect, 0);
     const uint8_t played = EffectsMode == 1 ? 3 : effect;
-    platform::SoundToolkitCall(kStartEffect, 0, EffectTable[played - 1]);
+    platform::SoundToolkitCall(kStartEffect, 0, {EffectTable[played - 1], sound::EffectSizeTable[played - 1].size, played});
   } else if (SoundCard < kSoundBlasterCard && EffectsMode > 0) {
     platform::ConsoleNoSound();
   }
