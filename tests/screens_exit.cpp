@@ -25,7 +25,7 @@ ExitRun RunGame(const fs::path& folder, const std::string& lastKey, const std::s
                                            "wait 3000\nkey a\nwait 3000\nkey "
                                         << lastKey << "\n";
   const std::string command = "cd '" + folder.string() + "' && '" VANTORIX_BINARY
-                              "' --headless --script=exit.script --max-ms=60000 " +
+                              "' --headless --script=exit.script --max-ms=60000 --data-dir=. " +
                               extraArguments + " > out.txt 2> err.txt";
   ExitRun run;
   const int status = std::system(command.c_str());
