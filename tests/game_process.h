@@ -45,9 +45,7 @@ inline std::string ReachableBinary() {
   };
   static Copy copy;
   if (copy.folder.empty()) {
-    copy.folder = fs::temp_directory_path() / ("vantorix_binary_" + std::to_string(getpid()));
-    fs::remove_all(copy.folder);
-    fs::create_directories(copy.folder);
+    copy.folder = MakeTempFolder("binary");
     fs::copy_file(VANTORIX_BINARY, copy.folder / "vantorix");
     chmod(copy.folder.c_str(), 0755);
     chmod((copy.folder / "vantorix").c_str(), 0755);

@@ -12,25 +12,15 @@
 #include "ordinary_user.h"
 #include "scoring/hall_of_fame.h"
 #include "shell/game_state.h"
+#include "temp_folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Each test runs in a folder of its own, where VTX.SCR is looked for.
-class HallOfFameFile : public ::testing::Test {
+class HallOfFameFile : public TempFolderTest {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vtx-fame-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(folder_);
-  }
   static std::vector<uint8_t> ReadScr() {
     std::ifstream in("VTX.SCR", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -39,7 +29,6 @@ class HallOfFameFile : public ::testing::Test {
     std::ofstream out("VTX.SCR", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  fs::path old_, folder_;
 };
 
 TEST_F(HallOfFameFile, MissingFileIsCreatedWithTheDefaultTable) {

@@ -16,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "temp_folders.h"
 
 namespace {
 
@@ -31,28 +32,21 @@ std::string ReadWhole(const fs::path& path) {
 }
 
 // Each test runs in a fresh folder of its own as the current directory.
-class DosFiles : public ::testing::Test {
+class DosFiles : public TempFolderTest {
  protected:
   void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vantorix-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
+    TempFolderTest::SetUp();
     platform::ResetForTest(options_);
   }
   void TearDown() override {
     platform::ResetForTest();  // closes what a test left open
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
+    TempFolderTest::TearDown();
   }
   static void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
 
   platform::Options options_;
-  fs::path previous_;
-  fs::path folder_;
 };
 
 TEST_F(DosFiles, NamesMatchWithoutRegardToCaseExactMatchFirst) {

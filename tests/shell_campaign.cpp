@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -22,14 +23,9 @@ class CampaignTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("vantorix_campaign_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     // The story, briefing and missions read the data files and the resident
     // blocks as a started game has them; the settings file only starts it.
-    for (const DataFileEntry& f : DataFiles) fs::create_symlink(fs::path(VANTORIX_GAME_DIR) / f.name, folder_ / f.name);
-    const char record[11] = {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0};
-    std::ofstream(folder_ / "VTX.SAV", std::ios::binary).write(record, sizeof record);
+    folder_ = MakeTempFolder("campaign", {.dataFiles = DataFileCopies::Linked, .settings = SavedSettings{}});
     fs::current_path(folder_);
     platform::ResetForTest();
     StartUp({});

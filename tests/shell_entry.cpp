@@ -77,7 +77,7 @@ TEST(EntryChecks, WrongSizeStopsBeforeLaterFilesAreLookedAt) {
 TEST(EntryChecks, DataFilesAreFoundWithoutRegardToCase) {
   const fs::path folder = MakeShellFolder("lower_case");
   fs::rename(folder / "VTX1.DAT", folder / "vtx1.dat");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   const GameRun run = RunGame(folder, "");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(Contains(run.output, "Error"));
@@ -85,7 +85,7 @@ TEST(EntryChecks, DataFilesAreFoundWithoutRegardToCase) {
 
 TEST(EntryChecks, MemoryThreshold) {
   const fs::path folder = MakeShellFolder("memory");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   const GameRun shortRun = RunGame(folder, "--free-memory=458751");
   EXPECT_EQ(shortRun.exitCode, 0);
   EXPECT_EQ(shortRun.output, "Not enough memory to run Vantorix!\nVTX requires 560k free ram\n");
@@ -96,7 +96,7 @@ TEST(EntryChecks, MemoryThreshold) {
 
 TEST(EntryChecks, AReadOnlyDataFileStillPlays) {
   const fs::path folder = MakeShellFolder("read_only");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   fs::permissions(folder / "VTX.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const GameRun run = RunGame(folder, "");
   EXPECT_EQ(run.exitCode, 0);
@@ -105,7 +105,7 @@ TEST(EntryChecks, AReadOnlyDataFileStillPlays) {
 
 TEST(EntryChecks, MemoryReportFollowsTheClosingScreen) {
   const fs::path folder = MakeShellFolder("report");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   const GameRun run = RunGame(folder, "memory");
   EXPECT_EQ(run.exitCode, 0);
   const size_t start = run.output.find("Memory at start: 614400\n");
@@ -130,7 +130,7 @@ TEST(EntryChecks, WarpAboveFifteenNeedsTheUnlockWordFirst) {
       {"/DESERTSTORM /21", false},  // out of the table: no warp, no error
   };
   const fs::path folder = MakeShellFolder("warp");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   for (const WarpCase& c : cases) {
     const GameRun run = RunGame(folder, c.arguments);
     EXPECT_EQ(run.exitCode, 0) << c.arguments;
@@ -215,7 +215,7 @@ TEST(Installation, AReadOnlySettingsFileIsNeverReplaced) {
 // write: the settings chosen in the menu still reach the file at the exit.
 TEST(PlayerFiles, SettingsReachAWritableFileInAReadOnlyFolder) {
   const fs::path folder = MakeShellFolder("read_only_folder");
-  WriteSettingsFile(folder);  // difficulty 1 at offset 7
+  WriteSettingsRecord(folder);  // difficulty 1 at offset 7
   // Title and credits clicked away, the settings menu (the fifth item),
   // "Extreme", back to the main menu, and the window closed there.
   const std::string script =
@@ -236,7 +236,7 @@ TEST(PlayerFiles, SettingsReachAWritableFileInAReadOnlyFolder) {
 // start; a young one may belong to a game running in the same folder.
 TEST(PlayerFiles, StaleTemporaryFilesAreRemovedAtStart) {
   const fs::path folder = MakeShellFolder("stale");
-  WriteSettingsFile(folder);
+  WriteSettingsRecord(folder);
   std::ofstream(folder / ".vantorix-a1B2c3") << "stale";
   std::ofstream(folder / ".vantorix-Zz9Yy8") << "in flight";
   fs::last_write_time(folder / ".vantorix-a1B2c3", fs::file_time_type::clock::now() - std::chrono::hours(1));

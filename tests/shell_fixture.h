@@ -3,7 +3,6 @@
 #pragma once
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "resources/data_layout.h"
+#include "temp_folders.h"
 
 struct GameRun {
   int exitCode = -1;
@@ -20,17 +19,7 @@ struct GameRun {
 
 // A folder holding the nine data files (copied, so a test may damage them).
 inline std::filesystem::path MakeShellFolder(const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("vantorix_shell_" + name + "_" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  for (const DataFileEntry& f : DataFiles) fs::copy_file(fs::path(VANTORIX_GAME_DIR) / f.name, folder / f.name);
-  return folder;
-}
-
-inline void WriteSettingsFile(const std::filesystem::path& folder) {
-  const char record[11] = {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0};
-  std::ofstream(folder / "VTX.SAV", std::ios::binary).write(record, sizeof record);
+  return MakeTempFolder("shell_" + name, {.dataFiles = DataFileCopies::Copied});
 }
 
 // An impatient player: Esc every three seconds takes the game through the
