@@ -1,17 +1,12 @@
 // A headless PC in a folder of its own for the Hall of Fame and instruction
-// tests: the packed VTX.DAT and VTXS.DAT linked in from the game folder, the
+// tests: the data files linked in from the game folder, the
 // resident palette, font, flag and icons read as start-up reads them, and
 // VTX.SCR written only here.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <algorithm>
@@ -21,8 +16,10 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "resources/data_layout.h"
+#include "screen_dump.h"
 #include "shell/memory.h"
 #include "shell/startup.h"
+#include "temp_folders.h"
 #include "video/display.h"
 #include "video/text.h"
 
@@ -30,12 +27,7 @@ class FameScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vtx-screen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    for (const char* name : {"VTX.DAT", "VTXS.DAT"}) {
-      std::filesystem::create_symlink(std::filesystem::path(VANTORIX_GAME_DIR) / name, folder_ / name);
-    }
+    folder_ = MakeTempFolder("fame_screen", {.dataFiles = DataFileCopies::Linked});
     std::filesystem::current_path(folder_);
     platform::ResetForTest();
     SetGraphicsMode();
@@ -51,17 +43,8 @@ class FameScreenTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  // A dump file: the mode byte, 64,000 pixels, 768 DAC bytes.
-  struct Dump {
-    std::vector<uint8_t> pixels;
-    std::vector<uint8_t> dac;
-  };
-  static Dump ReadDump(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() != 1 + 64000 + 768) return {};
-    return {{bytes.begin() + 1, bytes.begin() + 64001}, {bytes.begin() + 64001, bytes.end()}};
-  }
+  using Dump = ScreenDump;
+  static Dump ReadDump(const std::string& name) { return ReadScreenDump(name); }
 
   static bool DacBlack() {
     for (int i = 0; i < 256; ++i) {
@@ -99,7 +82,7 @@ class FameScreenTest : public ::testing::Test {
     std::vector<int> levels;
     for (int i = 0; i < count; ++i) {
       const Dump d = ReadDump("s" + std::to_string(i));
-      if (d.dac.empty()) break;  // taken only while the screen still ran
+      if (d.screen.empty()) break;  // taken only while the screen still ran
       levels.push_back(std::accumulate(d.dac.begin(), d.dac.end(), 0));
     }
     int now = 0;

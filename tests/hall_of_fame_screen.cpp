@@ -107,7 +107,7 @@ TEST_F(HallOfFameScreen, RowsOutOfRangeStayInTheirColumns) {
   platform::QueueScript("wait 1000\ndump screen\nkey Space\n");
   ShowHallOfFame(45);
   const Dump shown = ReadDump("screen");
-  ASSERT_FALSE(shown.pixels.empty());
+  ASSERT_FALSE(shown.screen.empty());
 
   uint8_t* picture = nullptr;
   CheckedAlloc(picture, kPictureImageSize);
@@ -118,7 +118,7 @@ TEST_F(HallOfFameScreen, RowsOutOfRangeStayInTheirColumns) {
   auto untouched = [&](int fromX, int y0) {
     for (int y = y0; y < y0 + 12; ++y) {
       for (int x = fromX; x < 320; ++x) {
-        if (shown.pixels[y * 320 + x] != background[y * 320 + x]) return false;
+        if (shown.screen[y * 320 + x] != background[y * 320 + x]) return false;
       }
     }
     return true;

@@ -68,8 +68,8 @@ TEST_P(InstructionsLeave, FadesOutOnceAndShowsNoFurtherPage) {
   EXPECT_GT(platform::VirtualMs(), escAt);
   EXPECT_EQ(FadeOutsSeen(kSamples), 1);
   const Dump before = ReadDump("s0");
-  ASSERT_FALSE(before.pixels.empty());
-  EXPECT_EQ(std::memcmp(before.pixels.data(), platform::GraphicsMemory(), 64000), 0)
+  ASSERT_FALSE(before.screen.empty());
+  EXPECT_EQ(std::memcmp(before.screen.data(), platform::GraphicsMemory(), 64000), 0)
       << "the page left is still on the screen";
   EXPECT_TRUE(DacBlack());
 }
