@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kStartEffect = 58;
-
 class CombatActorsTest : public ScreensTest {
  protected:
   void SetUp() override {

@@ -205,7 +205,7 @@ TEST_F(ScudMissionTest, ScudReachingTheGroundDamagesAndFinishesThreeTicksLater) 
   s.scuds[0] = MissileSlot{1, 1, 1, 150, 170, 0, 0, 3};
   UpdateScuds(s);
   EXPECT_EQ(s.scuds[0].state, 2);
-  EXPECT_EQ(Calls(58), 1) << "effect 5 as it crosses the ground line";
+  EXPECT_EQ(Calls(kStartEffect), 1) << "effect 5 as it crosses the ground line";
   UpdateScuds(s);
   EXPECT_EQ(s.settlements[0].health, 70);
   EXPECT_EQ(MissionPerformance, 70);
@@ -236,7 +236,7 @@ TEST_F(ScudMissionTest, OneExplosionDestroysEveryTargetInReach) {
   EXPECT_EQ(s.jet.state, 1);
   EXPECT_EQ(s.scudsDestroyed, 2);
   EXPECT_EQ(s.choppersDestroyed, 1);
-  EXPECT_EQ(Calls(58), 3) << "effect 1 once per target";
+  EXPECT_EQ(Calls(kStartEffect), 3) << "effect 1 once per target";
 
   // Shot-down scuds explode this tick and are finished the next.
   UpdateExplodingScuds(s);
