@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "case_names.h"
 #include "input/keyboard.h"
 #include "missions/briefing.h"
 #include "missions/mission_table.h"
@@ -81,40 +82,32 @@ TEST_F(BriefingTest, MissionsWithoutAStoryOrOutsideTheCampaignShowNothing) {
   }
 }
 
-TEST_F(BriefingTest, StoryEndsByClickKeyOrThirtySecondsWithEffectFour) {
-  struct Case {
-    const char* name;
-    const char* script;
-    int64_t minMs, maxMs;
-    uint8_t timedOut;
-  };
-  // Fades of 10 steps of 5 ms on either side of the wait.
-  const Case cases[] = {
-      {"idle", "", 100 + 30000, 100 + 31000 + 100, 1},
-      {"key", "wait 2000\nkey a\n", 2000, 2200, 0},
-      {"click", "wait 2000\nclick left\n", 2000, 2300, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    std::vector<uint8_t> expected = PicturePixelsOf(8);
-    const DrawTarget target{expected.data(), static_cast<uint32_t>(expected.size())};
-    for (const StoryLine& line : StoryLines(4)) DrawText(160, line.y, line.text, target, true);
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    StoryScreen(4);
-    const int64_t elapsed = platform::VirtualMs() - start;
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(IdleTimeout, c.timedOut);
-    EXPECT_EQ(Calls(58), 1);
-    EXPECT_FALSE(KeyPressed()) << "the key that ended the story is discarded";
-    const std::vector<uint8_t> shown = Screen();
-    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 188 * 320, shown.begin()));
-    EXPECT_EQ(Pixel(0, 188), 26) << "the prompt bar's outline";
-    TearDown();
-  }
+// Fades of 10 steps of 5 ms on either side of the wait.
+const WaitCase kStoryEnds[] = {
+    {"Idle", "", 100 + 30000, 100 + 31000 + 100, 1},
+    {"Key", "wait 2000\nkey a\n", 2000, 2200, 0},
+    {"Click", "wait 2000\nclick left\n", 2000, 2300, 0},
+};
+
+class StoryEnd : public BriefingTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(StoryEnd, ByClickKeyOrThirtySecondsWithEffectFour) {
+  const WaitCase& c = GetParam();
+  std::vector<uint8_t> expected = PicturePixelsOf(8);
+  const DrawTarget target{expected.data(), static_cast<uint32_t>(expected.size())};
+  for (const StoryLine& line : StoryLines(4)) DrawText(160, line.y, line.text, target, true);
+  const int64_t elapsed = TimedRun(c.script, [&] { StoryScreen(4); });
+  EXPECT_GE(elapsed, c.minMs);
+  EXPECT_LE(elapsed, c.maxMs);
+  EXPECT_EQ(IdleTimeout, c.idleAfter);
+  EXPECT_EQ(Calls(kStartEffect), 1);
+  EXPECT_FALSE(KeyPressed()) << "the key that ended the story is discarded";
+  const std::vector<uint8_t> shown = Screen();
+  EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 188 * 320, shown.begin()));
+  EXPECT_EQ(Pixel(0, 188), 26) << "the prompt bar's outline";
 }
+
+INSTANTIATE_TEST_SUITE_P(Story, StoryEnd, ::testing::ValuesIn(kStoryEnds), CaseName());
 
 TEST(BriefingLines, FiguresFollowTheDifficulty) {
   struct Case {
@@ -145,38 +138,40 @@ TEST(BriefingLines, FiguresFollowTheDifficulty) {
   EXPECT_TRUE(BriefingLines(21, 1).empty());
 }
 
-TEST_F(BriefingTest, FlagsMarkEveryEarlierMissionAndNoOther) {
-  for (uint8_t mission : {1, 7, 20}) {
-    SCOPED_TRACE(static_cast<int>(mission));
-    SetUp();
-    Difficulty = 3;
-    const std::vector<uint8_t> expected = ExpectedMap(mission);
-    platform::QueueScript("wait 2000\nclick left\n");
-    BriefingScreen(mission);
-    const std::vector<uint8_t> shown = Screen();
-    // The marker's rectangle is left either hidden or showing the marker.
-    std::vector<uint8_t> marked = expected;
-    DrawSprite(static_cast<int16_t>(Mission(mission).mapX - 9), static_cast<int16_t>(Mission(mission).mapY - 7),
-               RunSprite{MissionMarkerSprite, vtx::kMarkerSize}, DrawTarget{marked.data(), 64000}, false);
-    int outside = 0, asHidden = 0, asShown = 0;
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x) {
-        const int at = y * 320 + x;
-        if (!InMarker(mission, x, y)) {
-          outside += shown[at] != expected[at];
-        } else {
-          asHidden += shown[at] != expected[at];
-          asShown += shown[at] != marked[at];
-        }
+class BriefingFlags : public BriefingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BriefingFlags, MarkEveryEarlierMissionAndNoOther) {
+  const uint8_t mission = static_cast<uint8_t>(GetParam());
+  Difficulty = 3;
+  const std::vector<uint8_t> expected = ExpectedMap(mission);
+  platform::QueueScript("wait 2000\nclick left\n");
+  BriefingScreen(mission);
+  const std::vector<uint8_t> shown = Screen();
+  // The marker's rectangle is left either hidden or showing the marker.
+  std::vector<uint8_t> marked = expected;
+  DrawSprite(static_cast<int16_t>(Mission(mission).mapX - 9), static_cast<int16_t>(Mission(mission).mapY - 7),
+             RunSprite{MissionMarkerSprite, vtx::kMarkerSize}, DrawTarget{marked.data(), 64000}, false);
+  int outside = 0, asHidden = 0, asShown = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const int at = y * 320 + x;
+      if (!InMarker(mission, x, y)) {
+        outside += shown[at] != expected[at];
+      } else {
+        asHidden += shown[at] != expected[at];
+        asShown += shown[at] != marked[at];
       }
     }
-    EXPECT_EQ(outside, 0);
-    EXPECT_TRUE(asHidden == 0 || asShown == 0) << asHidden << " " << asShown;
-    TearDown();
   }
-  // The flags themselves: mission 20's map differs from the bare map at
-  // nineteen places.
-  SetUp();
+  EXPECT_EQ(outside, 0);
+  EXPECT_TRUE(asHidden == 0 || asShown == 0) << asHidden << " " << asShown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Briefing, BriefingFlags, ::testing::Values(1, 7, 20));
+
+// The flags themselves: mission 20's map differs from the bare map at
+// nineteen places.
+TEST_F(BriefingTest, FlagsStandAtEveryEarlierMissionOfTheMap) {
   const std::vector<uint8_t> bare = PicturePixelsOf(4);
   const std::vector<uint8_t> flagged = ExpectedMap(20);
   for (uint8_t k = 1; k < 20; ++k) {
@@ -192,31 +187,24 @@ TEST_F(BriefingTest, FlagsMarkEveryEarlierMissionAndNoOther) {
   }
 }
 
-TEST_F(BriefingTest, WaitsForAFreshClickOrKeyHoweverLong) {
-  struct Case {
-    const char* name;
-    const char* script;
-    int64_t minMs;
-  };
-  const Case cases[] = {
-      // A button held from before must be released first: its release ends nothing.
-      {"held button", "press left\nwait 3000\nrelease left\nwait 5000\nclick left\n", 8000},
-      {"five idle minutes", "wait 300000\nkey Space\n", 300000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    BriefingScreen(5);
-    const int64_t elapsed = platform::VirtualMs() - start;
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LE(elapsed, c.minMs + 600);
-    EXPECT_EQ(IdleTimeout, 0);
-    EXPECT_FALSE(KeyPressed()) << "the key that ended the briefing is discarded";
-    TearDown();
-  }
+const ScriptCase<int64_t> kBriefingWaits[] = {
+    // A button held from before must be released first: its release ends nothing.
+    {"HeldButton", "press left\nwait 3000\nrelease left\nwait 5000\nclick left\n", 8000},
+    {"FiveIdleMinutes", "wait 300000\nkey Space\n", 300000},
+};
+
+class BriefingWait : public BriefingTest, public ::testing::WithParamInterface<ScriptCase<int64_t>> {};
+
+TEST_P(BriefingWait, ForAFreshClickOrKeyHoweverLong) {
+  const int64_t minMs = GetParam().expected;
+  const int64_t elapsed = TimedRun(GetParam().script, [&] { BriefingScreen(5); });
+  EXPECT_GE(elapsed, minMs);
+  EXPECT_LE(elapsed, minMs + 600);
+  EXPECT_EQ(IdleTimeout, 0);
+  EXPECT_FALSE(KeyPressed()) << "the key that ended the briefing is discarded";
 }
+
+INSTANTIATE_TEST_SUITE_P(Briefing, BriefingWait, ::testing::ValuesIn(kBriefingWaits), CaseName());
 
 TEST_F(BriefingTest, MarkerBlinksEveryHalfSecond) {
   const uint8_t mission = 9;
