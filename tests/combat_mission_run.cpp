@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "combat/combat_mission.h"
 #include "combat/combat_rules.h"
 #include "combat/combat_state.h"
@@ -72,48 +73,53 @@ TEST_F(CombatMissionTest, EndsWithoutResultsOnAKeyTheIdleLimitOrEscInThePauseBox
   }
 }
 
-TEST_F(CombatMissionTest, AMissionPlayedToTheEndHandsItsResultToTheResultsScreen) {
-  struct Case {
-    const char* what;
-    bool shoots;
-    uint8_t difficulty;
-    bool campaignGoesOn;  // at least half the squad across, in this seed's battle
-  };
-  for (const Case c : {Case{"a player who shoots at the windows", true, 1, true},
-                       Case{"an idle player on the hardest level", false, 3, false}}) {
-    SCOPED_TRACE(c.what);
-    Difficulty = c.difficulty;
-    // Clicks now and then (at the upper windows of layout 3, or on nothing
-    // with the right button) that also take the results screen on.
-    std::string script;
-    for (int i = 0; i < 200; ++i) {
-      script += c.shoots ? "wait 1500\nclick left " + std::to_string(180 + 50 * (i % 3)) + " 22\n"
-                         : "wait 1500\nclick right 10 10\n";
-    }
-    platform::QueueScript(script);
-    CampaignScore = 0;
-    MissionTallies = {};
-    const int64_t start = platform::VirtualMs();
-    const int32_t freeBefore = platform::MemoryFree();
-    CombatMission(1);
+struct PlayedCase {
+  const char* name;
+  bool shoots;
+  uint8_t difficulty;
+  bool campaignGoesOn;  // at least half the squad across, in this seed's battle
+};
+void PrintTo(const PlayedCase& c, std::ostream* out) { *out << c.name; }
 
-    EXPECT_EQ(PlayState, 3);
-    EXPECT_EQ(Battle.troopsSent, 16);
-    EXPECT_EQ(Battle.troopsDone, 16);
-    EXPECT_EQ(MissionTallies[0], Battle.menAcross);
-    EXPECT_EQ(MissionTallies[1], 16);
-    EXPECT_EQ(MissionTallies[2], Battle.targetsHit);
-    EXPECT_EQ(Battle.targetsHit > 0, c.shoots);
-    EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
-    EXPECT_EQ(MissionPerformance >= 50, c.campaignGoesOn) << +Battle.menAcross << " of 16 across";
-    EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + MissionBonus(MissionPerformance, 1));
-    EXPECT_EQ(platform::MemoryFree(), freeBefore);
-    // Men need 7 to 11 seconds each, three at a time.
-    EXPECT_GT(platform::VirtualMs() - start, 40000);
-    // A fresh PC for the next player: these clicks are still queued.
-    TearDown();
-    SetUp();
+const PlayedCase kPlayers[] = {
+    {"PlayerWhoShootsAtTheWindows", true, 1, true},
+    {"IdlePlayerOnTheHardestLevel", false, 3, false},
+};
+
+class CombatMissionPlayed : public CombatMissionTest, public ::testing::WithParamInterface<PlayedCase> {};
+
+TEST_P(CombatMissionPlayed, ToTheEndHandsItsResultToTheResultsScreen) {
+  const PlayedCase& c = GetParam();
+  Difficulty = c.difficulty;
+  // Clicks now and then (at the upper windows of layout 3, or on nothing
+  // with the right button) that also take the results screen on.
+  std::string script;
+  for (int i = 0; i < 200; ++i) {
+    script += c.shoots ? "wait 1500\nclick left " + std::to_string(180 + 50 * (i % 3)) + " 22\n"
+                       : "wait 1500\nclick right 10 10\n";
   }
+  platform::QueueScript(script);
+  CampaignScore = 0;
+  MissionTallies = {};
+  const int64_t start = platform::VirtualMs();
+  const int32_t freeBefore = platform::MemoryFree();
+  CombatMission(1);
+
+  EXPECT_EQ(PlayState, 3);
+  EXPECT_EQ(Battle.troopsSent, 16);
+  EXPECT_EQ(Battle.troopsDone, 16);
+  EXPECT_EQ(MissionTallies[0], Battle.menAcross);
+  EXPECT_EQ(MissionTallies[1], 16);
+  EXPECT_EQ(MissionTallies[2], Battle.targetsHit);
+  EXPECT_EQ(Battle.targetsHit > 0, c.shoots);
+  EXPECT_EQ(MissionPerformance, CombatPerformance(Battle.menAcross, 16));
+  EXPECT_EQ(MissionPerformance >= 50, c.campaignGoesOn) << +Battle.menAcross << " of 16 across";
+  EXPECT_EQ(CampaignScore, CombatPoints(Battle.menAcross) + MissionBonus(MissionPerformance, 1));
+  EXPECT_EQ(platform::MemoryFree(), freeBefore);
+  // Men need 7 to 11 seconds each, three at a time.
+  EXPECT_GT(platform::VirtualMs() - start, 40000);
 }
+
+INSTANTIATE_TEST_SUITE_P(CombatMission, CombatMissionPlayed, ::testing::ValuesIn(kPlayers), CaseName());
 
 }  // namespace
