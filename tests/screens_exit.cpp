@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "case_names.h"
 #include "platform/code_page_437.h"
 #include "screens_fixture.h"
 #include "shell/exit_sequence.h"
@@ -121,44 +122,43 @@ TEST(ExitSequenceTest, ClosingScreenKeysPrinterAndMemoryReport) {
 
 namespace {
 
-class OrderNoticeTest : public ScreensTest {};
+struct OrderNoticeCase {
+  const char* name;
+  uint8_t kind;
+  const char* script;
+  int64_t minMs, maxMs;
+};
+void PrintTo(const OrderNoticeCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(OrderNoticeTest, MaskedPictureImagesAndThirtySecondWait) {
+const OrderNoticeCase kOrderNotices[] = {
+    {"Kind0Waits", 0, "", 280 + 30000, 400 + 31000},
+    {"Kind1Clicked", 1, "wait 1000\nclick left\n", 1000, 1500},
+};
+
+class OrderNoticeTest : public ScreensTest, public ::testing::WithParamInterface<OrderNoticeCase> {};
+
+TEST_P(OrderNoticeTest, MaskedPictureImagesAndThirtySecondWait) {
+  const OrderNoticeCase& c = GetParam();
   const std::vector<uint8_t> picture = PicturePixelsOf(15);
   const std::string data = ReadWholeFile(fs::path(VANTORIX_GAME_DIR) / "VTX.DAT");
-  struct Case {
-    uint8_t kind;
-    const char* script;
-    int64_t minMs, maxMs;
-  };
-  const Case cases[] = {
-      {0, "", 280 + 30000, 400 + 31000},
-      {1, "wait 1000\nclick left\n", 1000, 1500},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.kind));
-    SetUp();
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    OrderNoticeScreen(c.kind);
-    const int64_t elapsed = platform::VirtualMs() - start;
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(Calls(58), 1) << "effect 4 when the wait ends";
-    // Only (4, 4)-(201, 129) of the picture stays.
-    for (const auto& [x, y] : {std::pair{0, 0}, {3, 100}, {100, 3}, {202, 10}, {319, 199}, {100, 130}}) {
-      EXPECT_EQ(Pixel(x, y), 0) << x << ", " << y;
-    }
-    EXPECT_EQ(Pixel(4, 4), picture[4 * 320 + 4]);
-    EXPECT_EQ(Pixel(201, 129), picture[129 * 320 + 201]);
-    // The first small image, as stored, at (220, 16).
-    const auto* image = reinterpret_cast<const uint8_t*>(data.data() + vtx::kOrderImage1Offset);
-    const int w = image[0] + 256 * image[1] + 1, h = image[2] + 256 * image[3] + 1;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) ASSERT_EQ(Pixel(220 + x, 16 + y), image[4 + y * w + x]) << x << ", " << y;
-    }
-    TearDown();
+  const int64_t elapsed = TimedRun(c.script, [&] { OrderNoticeScreen(c.kind); });
+  EXPECT_GE(elapsed, c.minMs);
+  EXPECT_LE(elapsed, c.maxMs);
+  EXPECT_EQ(Calls(kStartEffect), 1) << "effect 4 when the wait ends";
+  // Only (4, 4)-(201, 129) of the picture stays.
+  for (const auto& [x, y] : {std::pair{0, 0}, {3, 100}, {100, 3}, {202, 10}, {319, 199}, {100, 130}}) {
+    EXPECT_EQ(Pixel(x, y), 0) << x << ", " << y;
+  }
+  EXPECT_EQ(Pixel(4, 4), picture[4 * 320 + 4]);
+  EXPECT_EQ(Pixel(201, 129), picture[129 * 320 + 201]);
+  // The first small image, as stored, at (220, 16).
+  const auto* image = reinterpret_cast<const uint8_t*>(data.data() + vtx::kOrderImage1Offset);
+  const int w = image[0] + 256 * image[1] + 1, h = image[2] + 256 * image[3] + 1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) ASSERT_EQ(Pixel(220 + x, 16 + y), image[4 + y * w + x]) << x << ", " << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderNotice, OrderNoticeTest, ::testing::ValuesIn(kOrderNotices), CaseName());
 
 }  // namespace
