@@ -1,4 +1,5 @@
 // The main menu and the practice menu driven by scripted mouse and keys.
+#include "case_names.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -6,31 +7,30 @@ namespace {
 class MainMenuTest : public ScreensTest {};
 class PracticeMenuTest : public ScreensTest {};
 
-struct ChoiceCase {
-  const char* name;
-  const char* script;
-  uint8_t choice;
+// The choice a menu makes with this script queued.
+uint8_t Chosen(void (*menu)(), const char* script) {
+  platform::QueueScript(script);
+  menu();
+  return PlayState;
+}
+
+const ScriptCase<uint8_t> kMainMenuChoices[] = {
+    {"TopRowOfItem1", "move 100 44\nwait 300\nclick left\n", 1},
+    {"BottomRowOfItem1", "move 100 57\nwait 300\nclick left\n", 1},
+    {"TopRowOfItem2", "move 100 58\nwait 300\nclick left\n", 2},
+    {"RightButtonOverItem3", "move 100 80\nwait 300\nclick right\n", 3},
+    {"MiddleButtonOverItem4", "move 150 90\nwait 300\nclick middle\n", 4},
+    {"LastRowOfTheRange", "move 70 141\nwait 300\nclick left\n", 7},
+    {"Esc", "wait 300\nkey Esc\n", 7},
 };
 
-TEST_F(MainMenuTest, ChoosesByRowWithAnyButtonAndByEsc) {
-  const ChoiceCase cases[] = {
-      {"top row of item 1", "move 100 44\nwait 300\nclick left\n", 1},
-      {"bottom row of item 1", "move 100 57\nwait 300\nclick left\n", 1},
-      {"top row of item 2", "move 100 58\nwait 300\nclick left\n", 2},
-      {"right button over item 3", "move 100 80\nwait 300\nclick right\n", 3},
-      {"middle button over item 4", "move 150 90\nwait 300\nclick middle\n", 4},
-      {"last row of the range", "move 70 141\nwait 300\nclick left\n", 7},
-      {"Esc", "wait 300\nkey Esc\n", 7},
-  };
-  for (const ChoiceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    MainMenu();
-    EXPECT_EQ(PlayState, c.choice);
-    TearDown();
-  }
+class MainMenuChoice : public MainMenuTest, public ::testing::WithParamInterface<ScriptCase<uint8_t>> {};
+
+TEST_P(MainMenuChoice, ByRowWithAnyButtonAndByEsc) {
+  EXPECT_EQ(Chosen(MainMenu, GetParam().script), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, MainMenuChoice, ::testing::ValuesIn(kMainMenuChoices), CaseName());
 
 TEST_F(MainMenuTest, ChosenLabelFlashesPaleWhileTheButtonIsHeld) {
   const std::string dump = DumpPath("flash");
@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, OtherKeysChooseNothingAndIdleReturnsZeroAfter45Seconds) {
   EXPECT_GE(elapsed, 45000 + 280);
   EXPECT_LE(elapsed, 46000 + 400);
   // The first hover, then effect 6 for each key.
-  EXPECT_EQ(Calls(58), 3);
+  EXPECT_EQ(Calls(kStartEffect), 3);
 }
 
 TEST_F(MainMenuTest, HoverPlaysEffectOnlyWhenTheItemChanges) {
@@ -63,7 +63,7 @@ TEST_F(MainMenuTest, HoverPlaysEffectOnlyWhenTheItemChanges) {
   MainMenu();
   ASSERT_EQ(PlayState, 7);
   // Item 2 lit, item 3 lit, nothing within item 3, then the choice.
-  EXPECT_EQ(Calls(58), 3);
+  EXPECT_EQ(Calls(kStartEffect), 3);
   const Dump d = ReadDump(dump);
   for (int colour = 128; colour <= 134; ++colour) {
     SCOPED_TRACE(colour);
@@ -77,36 +77,35 @@ TEST_F(MainMenuTest, HoverPlaysEffectOnlyWhenTheItemChanges) {
 TEST_F(MainMenuTest, RememberedHoverIsNotLitAgainOnTheNextVisit) {
   platform::QueueScript("move 100 75\nwait 300\nkey Esc\n");
   MainMenu();
-  ASSERT_EQ(Calls(58), 2);
+  ASSERT_EQ(Calls(kStartEffect), 2);
   // Same spot, same item: neither the pointer nor the hover changes.
   platform::QueueScript("wait 300\nkey Esc\n");
   MainMenu();
-  EXPECT_EQ(Calls(58), 3);
+  EXPECT_EQ(Calls(kStartEffect), 3);
 }
 
-TEST_F(PracticeMenuTest, BoxesEdgesAndOtherButtons) {
-  const ChoiceCase cases[] = {
-      {"top-left corner of the range", "move 66 63\nwait 300\nclick left\n", 0},
-      {"bottom-right corner of box 0", "move 145 112\nwait 300\nclick left\n", 0},
-      {"one column right of box 0", "move 146 80\nwait 300\nclick left\nwait 300\nkey Esc\n", 5},
-      {"top right box", "move 174 63\nwait 300\nclick left\n", 1},
-      {"bottom left box", "move 66 137\nwait 300\nclick left\n", 2},
-      {"bottom right, lowest reachable row", "move 253 180\nwait 300\nclick left\n", 3},
-      {"right button", "move 100 80\nwait 300\nclick right\n", 5},
-      {"left and right together", "move 100 80\nwait 300\npress right\npress left\nwait 200\nrelease left\nrelease right\n", 5},
-      {"another key, then Esc", "wait 300\nkey a\nwait 300\nkey Esc\n", 5},
-  };
-  for (const ChoiceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    PracticeMenu();
-    EXPECT_EQ(PlayState, c.choice);
-    // Only the closing effect: the practice menu has no hover.
-    EXPECT_EQ(Calls(58), 1);
-    TearDown();
-  }
+const ScriptCase<uint8_t> kPracticeMenuChoices[] = {
+    {"TopLeftCornerOfTheRange", "move 66 63\nwait 300\nclick left\n", 0},
+    {"BottomRightCornerOfBox0", "move 145 112\nwait 300\nclick left\n", 0},
+    {"OneColumnRightOfBox0", "move 146 80\nwait 300\nclick left\nwait 300\nkey Esc\n", 5},
+    {"TopRightBox", "move 174 63\nwait 300\nclick left\n", 1},
+    {"BottomLeftBox", "move 66 137\nwait 300\nclick left\n", 2},
+    {"BottomRightLowestReachableRow", "move 253 180\nwait 300\nclick left\n", 3},
+    {"RightButton", "move 100 80\nwait 300\nclick right\n", 5},
+    {"LeftAndRightTogether",
+     "move 100 80\nwait 300\npress right\npress left\nwait 200\nrelease left\nrelease right\n", 5},
+    {"AnotherKeyThenEsc", "wait 300\nkey a\nwait 300\nkey Esc\n", 5},
+};
+
+class PracticeMenuChoice : public PracticeMenuTest, public ::testing::WithParamInterface<ScriptCase<uint8_t>> {};
+
+TEST_P(PracticeMenuChoice, BoxesEdgesAndOtherButtons) {
+  EXPECT_EQ(Chosen(PracticeMenu, GetParam().script), GetParam().expected);
+  // Only the closing effect: the practice menu has no hover.
+  EXPECT_EQ(Calls(kStartEffect), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(PracticeMenu, PracticeMenuChoice, ::testing::ValuesIn(kPracticeMenuChoices), CaseName());
 
 TEST_F(PracticeMenuTest, IdleReturnsFourAfter20Seconds) {
   const int64_t start = platform::VirtualMs();
