@@ -1,5 +1,6 @@
 // The pause box: opened by an ordinary key, closed by the next, the screen
 // under it restored exactly.
+#include "case_names.h"
 #include "input/pause.h"
 #include "video/drawing.h"
 #include "screens_fixture.h"
@@ -18,32 +19,35 @@ class PauseTest : public ScreensTest {
   std::vector<uint8_t> pattern_;
 };
 
-TEST_F(PauseTest, KeysInAndOutOfTheBox) {
-  struct Case {
-    const char* name;
-    const char* script;
-    uint8_t playState;
-    bool waitedForSecondKey;
-  };
-  const Case cases[] = {
-      {"no key", "", 1, false},
-      {"a letter, then Enter", "key a\nwait 500\nkey Enter\n", 1, true},
-      {"Esc opens, Esc quits", "key Esc\nwait 500\nkey Esc\n", 2, true},
-      {"Esc opens, a letter resumes", "key Esc\nwait 500\nkey b\n", 1, true},
-      {"an extended key in the box resumes", "key q\nwait 500\nkey F1\n", 1, true},
-      {"an extended key during play opens nothing", "key F1\nwait 500\nkey Esc\n", 1, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    PausePoll();
-    EXPECT_EQ(PlayState, c.playState);
-    EXPECT_EQ(Screen(), pattern_) << "the screen under the box comes back exactly";
-    EXPECT_EQ(platform::VirtualMs() >= 500, c.waitedForSecondKey);
-    TearDown();
-  }
+struct PauseKeysCase {
+  const char* name;
+  const char* script;
+  uint8_t playState;
+  bool waitedForSecondKey;
+};
+void PrintTo(const PauseKeysCase& c, std::ostream* out) { *out << c.name; }
+
+const PauseKeysCase kPauseKeys[] = {
+    {"NoKey", "", 1, false},
+    {"ALetterThenEnter", "key a\nwait 500\nkey Enter\n", 1, true},
+    {"EscOpensEscQuits", "key Esc\nwait 500\nkey Esc\n", 2, true},
+    {"EscOpensALetterResumes", "key Esc\nwait 500\nkey b\n", 1, true},
+    {"AnExtendedKeyInTheBoxResumes", "key q\nwait 500\nkey F1\n", 1, true},
+    {"AnExtendedKeyDuringPlayOpensNothing", "key F1\nwait 500\nkey Esc\n", 1, false},
+};
+
+class PauseKeys : public PauseTest, public ::testing::WithParamInterface<PauseKeysCase> {};
+
+TEST_P(PauseKeys, InAndOutOfTheBox) {
+  const PauseKeysCase& c = GetParam();
+  platform::QueueScript(c.script);
+  PausePoll();
+  EXPECT_EQ(PlayState, c.playState);
+  EXPECT_EQ(Screen(), pattern_) << "the screen under the box comes back exactly";
+  EXPECT_EQ(platform::VirtualMs() >= 500, c.waitedForSecondKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pause, PauseKeys, ::testing::ValuesIn(kPauseKeys), CaseName());
 
 TEST_F(PauseTest, BoxFramesAndPanelWhileOpen) {
   const std::string dump = DumpPath("pause");
@@ -107,33 +111,39 @@ TEST_F(PauseDeathTest, OneByteLessEndsTheGame) {
   ReleaseBlock(hog, hogSize);
 }
 
-TEST_F(PauseDeathTest, AltXLeadsToTheExitSequenceDuringPlayAndInTheBox) {
-  const struct {
-    const char* name;
-    const char* keys;
-  } cases[] = {{"during play", "key Alt-X\n"}, {"in the open box", "key a\nwait 100\nkey Alt-X\n"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();  // a fresh PC: the parent still holds the last case's keys
-    const std::filesystem::path folder = MakeGameFolder("pause_alt_x");
-    std::filesystem::remove(folder / "VTX.SAV");
-    // The promotion screens wait 60 seconds each; the closing screen takes
-    // the last key.
-    platform::QueueScript(std::string(c.keys) + "wait 150000\nkey x\n");
-    EXPECT_EXIT(
-        {
-          std::filesystem::current_path(folder);
-          Difficulty = 3;
-          PausePoll();
-        },
-        ::testing::ExitedWithCode(0), "");
-    // The exit sequence saved the settings on its way.
-    const std::string saved = ReadWholeFile(folder / "VTX.SAV");
-    ASSERT_EQ(saved.size(), 11u);
-    EXPECT_EQ(saved[7], 3);
-    std::filesystem::remove_all(folder);
-    TearDown();
-  }
+struct AltXCase {
+  const char* name;
+  const char* keys;
+};
+void PrintTo(const AltXCase& c, std::ostream* out) { *out << c.name; }
+
+const AltXCase kAltXs[] = {
+    {"DuringPlay", "key Alt-X\n"},
+    {"InTheOpenBox", "key a\nwait 100\nkey Alt-X\n"},
+};
+
+class PauseAltXDeathTest : public PauseTest, public ::testing::WithParamInterface<AltXCase> {};
+
+TEST_P(PauseAltXDeathTest, LeadsToTheExitSequenceDuringPlayAndInTheBox) {
+  const std::filesystem::path folder = MakeGameFolder("pause_alt_x");
+  std::filesystem::remove(folder / "VTX.SAV");
+  // The promotion screens wait 60 seconds each; the closing screen takes
+  // the last key.
+  platform::QueueScript(std::string(GetParam().keys) + "wait 150000\nkey x\n");
+  EXPECT_EXIT(
+      {
+        std::filesystem::current_path(folder);
+        Difficulty = 3;
+        PausePoll();
+      },
+      ::testing::ExitedWithCode(0), "");
+  // The exit sequence saved the settings on its way.
+  const std::string saved = ReadWholeFile(folder / "VTX.SAV");
+  ASSERT_EQ(saved.size(), 11u);
+  EXPECT_EQ(saved[7], 3);
+  std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pause, PauseAltXDeathTest, ::testing::ValuesIn(kAltXs), CaseName());
 
 }  // namespace
