@@ -1,5 +1,6 @@
 // The game settings menu: clicks change the settings and reach the sound
 // toolkit at once; what the hardware cannot use is dimmed and ignored.
+#include "case_names.h"
 #include "screens/settings_menu.h"
 #include "screens_fixture.h"
 
@@ -31,73 +32,71 @@ struct ClickCase {
   std::vector<int> effectsVolumes;  // BX of function 33
 };
 
-TEST_F(SettingsMenuTest, LeftClicksChangeWhatTheCardAllows) {
-  const Settings base{1, 2, 1, 7, 8};
-  const Settings musicOff{0, 2, 1, 7, 8};
-  const ClickCase cases[] = {
-      {"music volume, top row", 2, base, {{237, 87}}, {1, 2, 1, 15, 8}, 0, {255}, {}},
-      {"music volume, bottom row", 2, base, {{237, 150}}, {1, 2, 1, 0, 8}, 0, {0}, {}},
-      {"effects volume, row 90", 2, base, {{281, 90}}, {1, 2, 1, 7, 15}, 0, {}, {255}},
-      {"effects volume, bottom row", 2, base, {{281, 150}}, {1, 2, 1, 7, 0}, 0, {}, {0}},
-      {"music on twice starts the song once", 2, musicOff, {{40, 66}, {40, 66}}, base, 1, {0x77, 0x77}, {}},
-      {"music on while on changes nothing", 2, base, {{40, 66}}, base, 0, {}, {}},
-      {"music off", 2, base, {{40, 77}}, musicOff, 0, {}, {}},
-      {"effects single", 2, base, {{110, 74}}, {1, 1, 1, 7, 8}, 0, {}, {}},
-      {"effects off", 2, base, {{110, 85}}, {1, 0, 1, 7, 8}, 0, {}, {}},
-      {"difficulty 0 and 3", 2, base, {{28, 134}, {117, 146}}, {1, 2, 3, 7, 8}, 0, {}, {}},
-      {"outside every area", 2, base, {{200, 40}}, base, 0, {}, {}},
-      {"Adlib: music on", 1, musicOff, {{40, 66}}, {1, 2, 1, 7, 8}, 1, {0x77, 0x77}, {}},
-      {"Adlib: effects and volumes dimmed", 1, base, {{110, 74}, {237, 87}, {281, 87}}, base, 0, {}, {}},
-      {"no card: music on ignored", 0, musicOff, {{40, 66}}, musicOff, 0, {}, {}},
-      {"no card: difficulty still works", 0, base, {{117, 134}}, {1, 2, 2, 7, 8}, 0, {}, {}},
-  };
-  for (const ClickCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    SoundCard = c.card;
-    Apply(c.before);
-    std::string script = "wait 300\n";
-    for (const auto& [x, y] : c.clicks) script += "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n";
-    script += "key Esc\n";
-    platform::QueueScript(script);
-    SettingsMenu();
-    EXPECT_EQ(Current(), c.after);
-    EXPECT_EQ(Calls(30), c.songStarts);
-    EXPECT_EQ(CallArguments(34), c.musicVolumes);
-    EXPECT_EQ(CallArguments(33), c.effectsVolumes);
-    // Every left click sounds, even on a dimmed control (unless it switched
-    // the effects off).
-    const bool heard = c.card == kSoundBlasterCard && c.after.effectsMode > 0;
-    EXPECT_EQ(Calls(58), heard ? static_cast<int>(c.clicks.size()) : 0);
-    TearDown();
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr Settings kBase{1, 2, 1, 7, 8};
+constexpr Settings kMusicOff{0, 2, 1, 7, 8};
+
+const ClickCase kClicks[] = {
+    {"MusicVolumeTopRow", 2, kBase, {{237, 87}}, {1, 2, 1, 15, 8}, 0, {255}, {}},
+    {"MusicVolumeBottomRow", 2, kBase, {{237, 150}}, {1, 2, 1, 0, 8}, 0, {0}, {}},
+    {"EffectsVolumeRow90", 2, kBase, {{281, 90}}, {1, 2, 1, 7, 15}, 0, {}, {255}},
+    {"EffectsVolumeBottomRow", 2, kBase, {{281, 150}}, {1, 2, 1, 7, 0}, 0, {}, {0}},
+    {"MusicOnTwiceStartsTheSongOnce", 2, kMusicOff, {{40, 66}, {40, 66}}, kBase, 1, {0x77, 0x77}, {}},
+    {"MusicOnWhileOnChangesNothing", 2, kBase, {{40, 66}}, kBase, 0, {}, {}},
+    {"MusicOff", 2, kBase, {{40, 77}}, kMusicOff, 0, {}, {}},
+    {"EffectsSingle", 2, kBase, {{110, 74}}, {1, 1, 1, 7, 8}, 0, {}, {}},
+    {"EffectsOff", 2, kBase, {{110, 85}}, {1, 0, 1, 7, 8}, 0, {}, {}},
+    {"Difficulty0And3", 2, kBase, {{28, 134}, {117, 146}}, {1, 2, 3, 7, 8}, 0, {}, {}},
+    {"OutsideEveryArea", 2, kBase, {{200, 40}}, kBase, 0, {}, {}},
+    {"AdlibMusicOn", 1, kMusicOff, {{40, 66}}, {1, 2, 1, 7, 8}, 1, {0x77, 0x77}, {}},
+    {"AdlibEffectsAndVolumesDimmed", 1, kBase, {{110, 74}, {237, 87}, {281, 87}}, kBase, 0, {}, {}},
+    {"NoCardMusicOnIgnored", 0, kMusicOff, {{40, 66}}, kMusicOff, 0, {}, {}},
+    {"NoCardDifficultyStillWorks", 0, kBase, {{117, 134}}, {1, 2, 2, 7, 8}, 0, {}, {}},
+};
+
+class SettingsMenuClicks : public SettingsMenuTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SettingsMenuClicks, LeftClicksChangeWhatTheCardAllows) {
+  const ClickCase& c = GetParam();
+  SoundCard = c.card;
+  Apply(c.before);
+  std::string script = "wait 300\n";
+  for (const auto& [x, y] : c.clicks) {
+    script += "click left " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\n";
   }
+  script += "key Esc\n";
+  platform::QueueScript(script);
+  SettingsMenu();
+  EXPECT_EQ(Current(), c.after);
+  EXPECT_EQ(Calls(kStartSong), c.songStarts);
+  EXPECT_EQ(CallArguments(kMusicVolume), c.musicVolumes);
+  EXPECT_EQ(CallArguments(kEffectsVolume), c.effectsVolumes);
+  // Every left click sounds, even on a dimmed control (unless it switched
+  // the effects off).
+  const bool heard = c.card == kSoundBlasterCard && c.after.effectsMode > 0;
+  EXPECT_EQ(Calls(kStartEffect), heard ? static_cast<int>(c.clicks.size()) : 0);
 }
 
-TEST_F(SettingsMenuTest, LeftByRightButtonLeaveAreaOrIdle) {
-  struct Case {
-    const char* name;
-    const char* script;
-    int64_t minMs, maxMs;
-    uint8_t idle;
-  };
-  const Case cases[] = {
-      {"right button", "wait 300\nclick right 200 100\n", 0, 2000, 0},
-      {"leave area", "wait 300\nclick left 150 170\n", 0, 2000, 0},
-      {"60 seconds idle", "", 60000 + 280, 61000 + 400, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    SettingsMenu();
-    const int64_t elapsed = platform::VirtualMs() - start;
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(IdleTimeout, c.idle);
-    TearDown();
-  }
+INSTANTIATE_TEST_SUITE_P(SettingsMenu, SettingsMenuClicks, ::testing::ValuesIn(kClicks), CaseName());
+
+const WaitCase kLeaves[] = {
+    {"RightButton", "wait 300\nclick right 200 100\n", 0, 2000, 0},
+    {"LeaveArea", "wait 300\nclick left 150 170\n", 0, 2000, 0},
+    {"SixtySecondsIdle", "", 60000 + 280, 61000 + 400, 1},
+};
+
+class SettingsMenuLeave : public SettingsMenuTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(SettingsMenuLeave, ByRightButtonLeaveAreaOrIdle) {
+  const WaitCase& c = GetParam();
+  const int64_t elapsed = TimedRun(c.script, [&] { SettingsMenu(); });
+  EXPECT_GE(elapsed, c.minMs);
+  EXPECT_LE(elapsed, c.maxMs);
+  EXPECT_EQ(IdleTimeout, c.idleAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsMenu, SettingsMenuLeave, ::testing::ValuesIn(kLeaves), CaseName());
 
 TEST_F(SettingsMenuTest, NoCardDimsLabelsAndShowsMusicOff) {
   const std::vector<uint8_t> picture = PicturePixelsOf(7);
