@@ -2,6 +2,7 @@
 // cuts short, and what ends up on the screen.
 #include <cstring>
 
+#include "case_names.h"
 #include "input/keyboard.h"
 #include "screens/title_screens.h"
 #include "screens_fixture.h"
@@ -29,30 +30,26 @@ TEST_F(TitleScreensTest, CreditNamesFitTheShownColumns) {
   }
 }
 
-TEST_F(TitleScreensTest, CreditsSkippedByOneClickOrKey) {
-  struct Case {
-    const char* name;
-    const char* script;
-    bool keyLeft;
-  };
-  const Case cases[] = {
-      {"click", "wait 500\nclick left\n", false},
-      {"key", "wait 500\nkey a\n", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    const std::vector<uint8_t> picture = PicturePixelsOf(2);
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    CreditsScreen();
-    EXPECT_LT(platform::VirtualMs() - start, 1500);
-    EXPECT_EQ(IdleTimeout, 0);
-    EXPECT_EQ(Screen(), picture) << "no credit was wiped in";
-    EXPECT_EQ(KeyPressed(), c.keyLeft);
-    TearDown();
-  }
+const ScriptCase<bool> kCreditsSkips[] = {
+    {"Click", "wait 500\nclick left\n", false},
+    {"Key", "wait 500\nkey a\n", true},
+};
+
+class CreditsSkip : public TitleScreensTest, public ::testing::WithParamInterface<ScriptCase<bool>> {};
+
+TEST_P(CreditsSkip, ByOneClickOrKey) {
+  const ScriptCase<bool>& c = GetParam();
+  const std::vector<uint8_t> picture = PicturePixelsOf(2);
+  platform::QueueScript(c.script);
+  const int64_t start = platform::VirtualMs();
+  CreditsScreen();
+  EXPECT_LT(platform::VirtualMs() - start, 1500);
+  EXPECT_EQ(IdleTimeout, 0);
+  EXPECT_EQ(Screen(), picture) << "no credit was wiped in";
+  EXPECT_EQ(KeyPressed(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Credits, CreditsSkip, ::testing::ValuesIn(kCreditsSkips), CaseName());
 
 TEST_F(TitleScreensTest, CreditsWithoutInputWipeEachCreditAndTimeOut) {
   const std::vector<uint8_t> picture = PicturePixelsOf(2);
@@ -86,33 +83,33 @@ TEST_F(TitleScreensTest, CreditsWithoutInputWipeEachCreditAndTimeOut) {
   EXPECT_TRUE(std::equal(picture.begin(), picture.begin() + 150 * 320, Screen().begin()));
 }
 
-TEST_F(TitleScreensTest, VictoryWaitsTwentySecondsOrUntilAKey) {
-  struct Case {
-    const char* name;
-    uint8_t form;
-    const char* script;
-    int64_t minMs, maxMs;
-    bool keyLeft;
-  };
-  const Case cases[] = {
-      {"campaign won, idle", 1, "", 280 + 20000, 400 + 21000, false},
-      {"attract, idle", 0, "", 280 + 20000, 400 + 21000, false},
-      {"campaign won, key", 1, "wait 1000\nkey Enter\n", 1000, 1500, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    platform::QueueScript(c.script);
-    const int64_t start = platform::VirtualMs();
-    VictoryScreen(c.form);
-    const int64_t elapsed = platform::VirtualMs() - start;
-    EXPECT_GE(elapsed, c.minMs);
-    EXPECT_LE(elapsed, c.maxMs);
-    EXPECT_EQ(IdleTimeout, c.keyLeft ? 0 : 1);
-    EXPECT_EQ(KeyPressed(), c.keyLeft) << "the key is left for the caller";
-    TearDown();
-  }
+struct VictoryWaitCase {
+  const char* name;
+  uint8_t form;
+  const char* script;
+  int64_t minMs, maxMs;
+  bool keyLeft;
+};
+void PrintTo(const VictoryWaitCase& c, std::ostream* out) { *out << c.name; }
+
+const VictoryWaitCase kVictoryWaits[] = {
+    {"CampaignWonIdle", 1, "", 280 + 20000, 400 + 21000, false},
+    {"AttractIdle", 0, "", 280 + 20000, 400 + 21000, false},
+    {"CampaignWonKey", 1, "wait 1000\nkey Enter\n", 1000, 1500, true},
+};
+
+class VictoryWait : public TitleScreensTest, public ::testing::WithParamInterface<VictoryWaitCase> {};
+
+TEST_P(VictoryWait, TwentySecondsOrUntilAKey) {
+  const VictoryWaitCase& c = GetParam();
+  const int64_t elapsed = TimedRun(c.script, [&] { VictoryScreen(c.form); });
+  EXPECT_GE(elapsed, c.minMs);
+  EXPECT_LE(elapsed, c.maxMs);
+  EXPECT_EQ(IdleTimeout, c.keyLeft ? 0 : 1);
+  EXPECT_EQ(KeyPressed(), c.keyLeft) << "the key is left for the caller";
 }
+
+INSTANTIATE_TEST_SUITE_P(Victory, VictoryWait, ::testing::ValuesIn(kVictoryWaits), CaseName());
 
 TEST_F(TitleScreensTest, VictoryFormsDrawTheirLines) {
   // Five lines from row 56, or three from row 76: row 56 is drawn only when won.
