@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "ordinary_user.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/settings.h"
 #include "sound/sound.h"
+#include "temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -30,19 +32,13 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    if (home_.empty()) home_ = fs::current_path();
-    // Each test process its own folder: CTest runs them side by side.
-    folder_ = fs::temp_directory_path() / ("vantorix_settings_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+    TempFolderTest::SetUp();
     platform::ResetForTest();
     CampaignScore = 0;
   }
-  void TearDown() override { fs::current_path(home_); }
 
   // Installs with this card, answering the bloodless question with answer.
   std::string Install(uint8_t card, const std::string& answer) {
@@ -53,9 +49,6 @@ class SettingsTest : public ::testing::Test {
   }
 
   fs::path Save() const { return folder_ / "VTX.SAV"; }
-
-  fs::path home_;
-  fs::path folder_;
 };
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -64,53 +57,68 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST_F(SettingsTest, InstallationWritesTheDefaultRecord) {
-  struct Case {
-    uint8_t card;
-    const char* answer;
-    std::vector<uint8_t> bytes;
-    size_t screens;
-  };
-  const Case cases[] = {
-      {kNoCard, "n", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0}, 1},
-      {kAdlibCard, "Esc", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0}, 1},
-      {kSoundBlasterCard, "Y", {0, 0, 0, 0, 1, 1, 2, 1, 7, 8, 1}, 3},
-      {kNoCard, "y", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 1}, 1},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    const std::string console = Install(c.card, c.answer);
-    EXPECT_EQ(ReadBytes(Save()), c.bytes) << c.answer;
-    EXPECT_EQ(Count(console, "Vantorix - One Time Installation"), c.screens) << c.answer;
-    EXPECT_EQ(Bloodless, c.bytes[10]);
-  }
+struct InstallCase {
+  const char* name;
+  uint8_t card;
+  const char* answer;
+  std::vector<uint8_t> bytes;
+  size_t screens;
+};
+void PrintTo(const InstallCase& c, std::ostream* out) { *out << c.name; }
+
+const InstallCase kInstalls[] = {
+    {"NoCardAnswerN", kNoCard, "n", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0}, 1},
+    {"AdlibAnswerEsc", kAdlibCard, "Esc", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 0}, 1},
+    {"SoundBlasterAnswerY", kSoundBlasterCard, "Y", {0, 0, 0, 0, 1, 1, 2, 1, 7, 8, 1}, 3},
+    {"NoCardAnswerLowerY", kNoCard, "y", {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 1}, 1},
+};
+
+class SettingsInstall : public SettingsTest, public ::testing::WithParamInterface<InstallCase> {};
+
+TEST_P(SettingsInstall, WritesTheDefaultRecord) {
+  const InstallCase& c = GetParam();
+  const std::string console = Install(c.card, c.answer);
+  EXPECT_EQ(ReadBytes(Save()), c.bytes) << c.answer;
+  EXPECT_EQ(Count(console, "Vantorix - One Time Installation"), c.screens) << c.answer;
+  EXPECT_EQ(Bloodless, c.bytes[10]);
 }
 
-TEST_F(SettingsTest, LoadingTakesTheRecordAndKeepsDefaultsForDamagedBytes) {
-  struct Case {
-    std::vector<uint8_t> bytes;
-    uint8_t musicOn, effectsMode, difficulty, musicVolume, effectsVolume, bloodless;
-  };
-  const Case cases[] = {
-      {{0, 0, 0, 0, 1, 0, 1, 3, 15, 0, 1}, 0, 1, 3, 15, 0, 1},
-      {{0, 0, 0, 0, 1, 1, 2, 2, 7, 8, 2}, 1, 2, 2, 7, 8, 0},       // 2 at offset 10 is not bloodless
-      {{0, 0, 0, 0, 1, 5, 3, 9, 200, 16, 1}, 1, 2, 1, 7, 8, 1},    // out of range: defaults
-      {{0, 0, 0, 0, 1, 0}, 1, 2, 1, 7, 8, 0},                      // short file: defaults
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    WriteBytes(Save(), c.bytes);
-    SoundCard = kSoundBlasterCard;
-    LoadSettings();
-    EXPECT_EQ(MusicOn, c.musicOn);
-    EXPECT_EQ(EffectsMode, c.effectsMode);
-    EXPECT_EQ(Difficulty, c.difficulty);
-    EXPECT_EQ(MusicVolume, c.musicVolume);
-    EXPECT_EQ(EffectsVolume, c.effectsVolume);
-    EXPECT_EQ(Bloodless, c.bloodless);
-    EXPECT_EQ(platform::ConsoleOutput().find("Installation"), std::string::npos);
-  }
+INSTANTIATE_TEST_SUITE_P(Installation, SettingsInstall, ::testing::ValuesIn(kInstalls), CaseName());
+
+struct LoadCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+  uint8_t musicOn, effectsMode, difficulty, musicVolume, effectsVolume, bloodless;
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+const LoadCase kLoads[] = {
+    {"EveryField", {0, 0, 0, 0, 1, 0, 1, 3, 15, 0, 1}, 0, 1, 3, 15, 0, 1},
+    // 2 at offset 10 is not bloodless
+    {"TwoAtOffset10", {0, 0, 0, 0, 1, 1, 2, 2, 7, 8, 2}, 1, 2, 2, 7, 8, 0},
+    // out of range: defaults
+    {"OutOfRange", {0, 0, 0, 0, 1, 5, 3, 9, 200, 16, 1}, 1, 2, 1, 7, 8, 1},
+    // short file: defaults
+    {"ShortFile", {0, 0, 0, 0, 1, 0}, 1, 2, 1, 7, 8, 0},
+};
+
+class SettingsLoad : public SettingsTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(SettingsLoad, TakesTheRecordAndKeepsDefaultsForDamagedBytes) {
+  const LoadCase& c = GetParam();
+  WriteBytes(Save(), c.bytes);
+  SoundCard = kSoundBlasterCard;
+  LoadSettings();
+  EXPECT_EQ(MusicOn, c.musicOn);
+  EXPECT_EQ(EffectsMode, c.effectsMode);
+  EXPECT_EQ(Difficulty, c.difficulty);
+  EXPECT_EQ(MusicVolume, c.musicVolume);
+  EXPECT_EQ(EffectsVolume, c.effectsVolume);
+  EXPECT_EQ(Bloodless, c.bloodless);
+  EXPECT_EQ(platform::ConsoleOutput().find("Installation"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loading, SettingsLoad, ::testing::ValuesIn(kLoads), CaseName());
 
 TEST_F(SettingsTest, SaveGameThenSettingsKeepTheSavedPosition) {
   WriteBytes(Save(), {0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 1});
@@ -140,33 +148,36 @@ TEST_F(SettingsTest, InstallationInAReadOnlyFolderStopsWithTheRunTimeError) {
 
 // A save that cannot be written (the file made read-only while the game ran)
 // stops the game with the reason instead of being lost unheard of.
-TEST_F(SettingsTest, ASaveThatCannotBeWrittenStopsWithTheRunTimeError) {
+struct UnwritableSaveCase {
+  const char* name;
+  void (*save)();
+};
+void PrintTo(const UnwritableSaveCase& c, std::ostream* out) { *out << c.name; }
+
+const UnwritableSaveCase kUnwritableSaves[] = {
+    {"SaveGame", [] { SaveGame(5); }},
+    {"SaveSettings", [] { SaveSettings(); }},
+};
+
+class SettingsUnwritableDeathTest : public SettingsTest, public ::testing::WithParamInterface<UnwritableSaveCase> {};
+
+TEST_P(SettingsUnwritableDeathTest, ASaveThatCannotBeWrittenStopsWithTheRunTimeError) {
   const std::vector<uint8_t> before{0, 0, 0, 0, 1, 1, 0, 1, 7, 8, 1};
-  struct Case {
-    const char* name;
-    void (*save)();
-  };
-  const Case cases[] = {
-      {"save game", [] { SaveGame(5); }},
-      {"save settings", [] { SaveSettings(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    WriteBytes(Save(), before);
-    LoadSettings();
-    Difficulty = 3;
-    HandToOrdinaryUser(folder_);
-    fs::permissions(Save(), fs::perms::owner_read);
-    EXPECT_EXIT(
-        {
-          BecomeOrdinaryUser();
-          c.save();
-          std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(5), "cannot write VTX\\.SAV \\(access denied");
-    EXPECT_EQ(ReadBytes(Save()), before);
-  }
+  WriteBytes(Save(), before);
+  LoadSettings();
+  Difficulty = 3;
+  HandToOrdinaryUser(folder_);
+  fs::permissions(Save(), fs::perms::owner_read);
+  EXPECT_EXIT(
+      {
+        BecomeOrdinaryUser();
+        GetParam().save();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(5), "cannot write VTX\\.SAV \\(access denied");
+  EXPECT_EQ(ReadBytes(Save()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Save, SettingsUnwritableDeathTest, ::testing::ValuesIn(kUnwritableSaves), CaseName());
 
 }  // namespace
