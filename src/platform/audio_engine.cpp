@@ -158,6 +158,10 @@ void AudioEngine::SetEffectsVolume(uint16_t bx) { impl_->effectsLevel = static_c
 
 void AudioEngine::Render(int16_t* out, size_t frames) {
   Impl& m = *impl_;
+  if (!m.player && m.effect.empty()) {  // nothing loaded (the installation, a silent card): silence, cheaply
+    std::fill(out, out + 2 * frames, int16_t{0});
+    return;
+  }
   std::vector<int16_t>& music = m.scratch;
   music.assign(2 * frames, 0);
   if (m.player) {

@@ -12,6 +12,7 @@ constexpr uint32_t kTextColours[16] = {
     0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF};
 
 void RenderGraphics(Frame& frame) {
+  frame.cellKeys.clear();
   const std::array<uint32_t, 256> lookup = DacLookup();
   const uint8_t* screen = Video().graphics.data();
   frame.width = kScreenWidth;
@@ -22,9 +23,12 @@ void RenderGraphics(Frame& frame) {
 
 void RenderText(Frame& frame, bool blinkOn) {
   const VideoState& video = Video();
+  const bool whole = frame.width != kTextPixelWidth || frame.height != kTextPixelHeight ||
+                     frame.cellKeys.size() != static_cast<size_t>(kTextColumns * kTextRows);
   frame.width = kTextPixelWidth;
   frame.height = kTextPixelHeight;
   frame.pixels.resize(static_cast<size_t>(kTextPixelWidth) * kTextPixelHeight);
+  frame.cellKeys.resize(static_cast<size_t>(kTextColumns * kTextRows));
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const size_t cell = static_cast<size_t>(row * kTextColumns + column) * 2;
@@ -35,6 +39,10 @@ void RenderText(Frame& frame, bool blinkOn) {
       const bool hidden = (attribute & 0x80) != 0 && !blinkOn;
       const uint32_t foreground = hidden ? background : kTextColours[attribute & 0x0F];
       const bool cursorHere = blinkOn && row == video.cursorRow && column == video.cursorColumn;
+      const uint32_t key = character | (uint32_t{attribute} << 8) | (uint32_t{hidden} << 16) | (uint32_t{cursorHere} << 17);
+      uint32_t& shown = frame.cellKeys[cell / 2];
+      if (!whole && shown == key) continue;
+      shown = key;
       for (int y = 0; y < 16; ++y) {
         uint8_t bits = kTextFont[character][y];
         if (cursorHere && y >= 14) bits = 0xFF;  // the underline cursor

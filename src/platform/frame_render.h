@@ -16,6 +16,9 @@ struct Frame {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
+  // Text mode: what each cell shows (character, attribute, blink and cursor
+  // state), so a frame drawn again redraws only the cells that changed.
+  std::vector<uint32_t> cellKeys;
 };
 
 // An 8-bit colour value for a 6-bit DAC value (0 -> 0, 63 -> 255).

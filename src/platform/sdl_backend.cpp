@@ -32,6 +32,7 @@
 #include "platform/video_state.h"
 #include "platform/wave_capture.h"
 #include "platform/window_icon.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 namespace {
@@ -610,15 +611,30 @@ class SdlBackend final : public Backend {
   }
 
   // Fullscreen on the desktop and back to the window as it was: without a
-  // window manager nobody else remembers its size.
+  // window manager nobody else remembers its size, and nobody answers a
+  // fullscreen request either (the window would stay as it was, drawn for
+  // the display's size), so then a borderless window covers the display.
   void ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool fullscreen = selfFullscreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!fullscreen) {
       SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
       SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_Rect display{0, 0, 0, 0};
+      if (!WindowManagerRuns(window_) && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        selfFullscreen_ = true;
+      } else {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      }
     } else {
-      SDL_SetWindowFullscreen(window_, 0);
+      if (selfFullscreen_) {
+        selfFullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+      } else {
+        SDL_SetWindowFullscreen(window_, 0);
+      }
       SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
       if (windowedX_ != kUnknownPosition) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
     }
@@ -794,6 +810,7 @@ class SdlBackend final : public Backend {
   PictureScaler scaler_;
   int windowedWidth_ = 0, windowedHeight_ = 0;
   int windowedX_ = kUnknownPosition, windowedY_ = kUnknownPosition;
+  bool selfFullscreen_ = false;  // covering the display without a window manager's help
 
   std::chrono::steady_clock::time_point hostStart_;
   PausableClock clock_;
