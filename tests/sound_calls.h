@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct SoundCall {
   int number = 0;  // the song (kStartSong) or effect (kStartEffect) handed over
   bool operator==(const SoundCall&) const = default;
 };
+inline void PrintTo(const SoundCall& c, std::ostream* out) {
+  *out << c.ms << " ms: " << c.function << " " << c.bx << " " << c.number;
+}
+
+// A call as a test expects it, whenever it was made.
+inline SoundCall Call(int function, int bx, int number = 0) { return {0, function, bx, number}; }
 
 inline std::vector<SoundCall> SoundCalls() {
   std::vector<SoundCall> calls;
@@ -41,6 +48,13 @@ inline std::vector<SoundCall> SoundCalls() {
     }
     calls.push_back(call);
   }
+  return calls;
+}
+
+// The calls without their times, to compare with Call()s.
+inline std::vector<SoundCall> UntimedCalls() {
+  std::vector<SoundCall> calls = SoundCalls();
+  for (SoundCall& c : calls) c.ms = 0;
   return calls;
 }
 

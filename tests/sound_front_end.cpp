@@ -12,27 +12,20 @@
 #include "shell/memory.h"
 #include "shell/settings.h"
 #include "sound/sound.h"
+#include "sound_calls.h"
 
 namespace {
-
-// The trace without its times: "<function> <bx>".
-std::vector<std::string> Calls() {
-  std::vector<std::string> calls;
-  for (const std::string& line : platform::SoundTrace()) calls.push_back(line.substr(line.find(' ') + 1));
-  return calls;
-}
 
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (home_.empty()) home_ = std::filesystem::current_path();
     std::filesystem::current_path(VANTORIX_GAME_DIR);
     platform::ResetForTest();
     for (int i = 0; i < 12; ++i) EffectTable[i] = &fakeEffects_[i];
     CheckedAlloc(MusicBuffer, kMusicBufferSize);
   }
   void TearDown() override { std::filesystem::current_path(home_); }
-  std::filesystem::path home_;
+  const std::filesystem::path home_ = std::filesystem::current_path();
   uint8_t fakeEffects_[12] = {};
 };
 
@@ -43,16 +36,19 @@ TEST_F(SoundTest, LoadSongFadesThenStopsAndStartMusicRestores) {
   const int64_t start = platform::VirtualMs();
   LoadSong(2);
   EXPECT_EQ(platform::VirtualMs() - start, 8 * 40);
-  const std::vector<std::string> fade = {"34 119", "34 102", "34 85", "34 68", "34 51",
-                                         "34 34",  "34 17",  "34 0",  "13 0",  "4 0"};
-  EXPECT_EQ(Calls(), fade);
+  const std::vector<SoundCall> fade = {
+      Call(kMusicVolume, 119), Call(kMusicVolume, 102), Call(kMusicVolume, 85), Call(kMusicVolume, 68),
+      Call(kMusicVolume, 51),  Call(kMusicVolume, 34),  Call(kMusicVolume, 17), Call(kMusicVolume, 0),
+      Call(kStopMusic, 0),     Call(kStopDigitised, 0)};
+  EXPECT_EQ(UntimedCalls(), fade);
   platform::ResetForTest();
   CheckedAlloc(MusicBuffer, kMusicBufferSize);
   MusicVolume = 0;
   LoadSong(1);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"34 0", "13 0", "4 0"}));
+  EXPECT_EQ(UntimedCalls(),
+            (std::vector<SoundCall>{Call(kMusicVolume, 0), Call(kStopMusic, 0), Call(kStopDigitised, 0)}));
   StartMusic();
-  EXPECT_EQ(Calls().back(), "30 0 1") << "the song in the buffer follows BX";
+  EXPECT_EQ(UntimedCalls().back(), Call(kStartSong, 0, 1)) << "the song in the buffer follows BX";
 }
 
 TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
@@ -66,8 +62,9 @@ TEST_F(SoundTest, StartMusicNeedsACardAndMusicOn) {
     SoundCard = c.card;
     MusicOn = c.musicOn;
     StartMusic();
-    const auto calls = Calls();
-    EXPECT_EQ(!calls.empty() && calls.back().starts_with("30 0 "), c.starts) << +c.card << " " << +c.musicOn;
+    const auto calls = UntimedCalls();
+    EXPECT_EQ(!calls.empty() && calls.back().function == kStartSong && calls.back().bx == 0, c.starts)
+        << +c.card << " " << +c.musicOn;
   }
 }
 
@@ -81,13 +78,13 @@ struct RecordingCard : platform::SoundOutput {
 TEST_F(SoundTest, PlayEffectByCardAndMode) {
   struct Case {
     uint8_t card, mode;
-    std::vector<std::string> calls;
+    std::vector<SoundCall> calls;
     int played;  // effect number the card starts, 0 for none
   };
   const Case cases[] = {
       // The effect started follows BX: a shot of weapon 0 is told from one of weapon 3.
-      {kSoundBlasterCard, 2, {"7 0", "58 0 9"}, 9},
-      {kSoundBlasterCard, 1, {"7 0", "58 0 3"}, 3},
+      {kSoundBlasterCard, 2, {Call(kStopEffect, 0), Call(kStartEffect, 0, 9)}, 9},
+      {kSoundBlasterCard, 1, {Call(kStopEffect, 0), Call(kStartEffect, 0, 3)}, 3},
       {kSoundBlasterCard, 0, {}, 0},
       {kAdlibCard, 2, {}, 0},
       {kNoCard, 0, {}, 0},
@@ -99,7 +96,7 @@ TEST_F(SoundTest, PlayEffectByCardAndMode) {
     SoundCard = c.card;
     EffectsMode = c.mode;
     PlayEffect(9);
-    EXPECT_EQ(Calls(), c.calls) << +c.card << " " << +c.mode;
+    EXPECT_EQ(UntimedCalls(), c.calls) << +c.card << " " << +c.mode;
     EXPECT_EQ(started, c.played ? &fakeEffects_[c.played - 1] : nullptr) << +c.card << " " << +c.mode;
   }
 }
