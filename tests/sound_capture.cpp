@@ -19,6 +19,7 @@
 #include "shell_fixture.h"
 #include "sound/sound.h"
 #include "sound/sound_tables.h"
+#include "sound_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -50,11 +51,6 @@ Level CaptureLevel(const fs::path& wav) {
   return level;
 }
 
-void WriteSettings(const fs::path& folder, uint8_t musicOn, uint8_t effectsMode) {
-  const char record[11] = {0, 0, 0, 0, 1, static_cast<char>(musicOn), static_cast<char>(effectsMode), 1, 7, 8, 0};
-  std::ofstream(folder / "VTX.SAV", std::ios::binary).write(record, sizeof record);
-}
-
 struct CaptureCase {
   const char* name;
   uint8_t musicOn;
@@ -77,7 +73,7 @@ TEST(SoundCapture, MusicAndEffectsReachTheCapture) {
   };
   for (const CaptureCase& c : cases) {
     const fs::path folder = MakeShellFolder(std::string("capture_") + c.name);
-    WriteSettings(folder, c.musicOn, c.effectsMode);
+    WriteSettingsRecord(folder, {.musicOn = c.musicOn, .effectsMode = c.effectsMode});
     const GameRun run = RunGame(folder, std::string("--audio-out=out.wav --soundcard=") + c.card, c.script);
     ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
     const Level level = CaptureLevel(folder / "out.wav");
@@ -108,9 +104,9 @@ TEST(SoundCapture, EverySongPlaysThroughTheMusicPlayer) {
     LoadSong(song);
     StartMusic();
     platform::Delay(5000);
-    const std::vector<std::string> trace = platform::SoundTrace();
+    const std::vector<SoundCall> calls = UntimedCalls();
     platform::ResetForTest();  // the capture file is complete
-    EXPECT_TRUE(!trace.empty() && trace.back().ends_with(" 30 0 " + std::to_string(song))) << "song " << +song;
+    EXPECT_TRUE(!calls.empty() && calls.back() == Call(kStartSong, 0, song)) << "song " << +song;
     const Level level = CaptureLevel(folder / "song.wav");
     EXPECT_GT(level.seconds, 5.0) << "song " << +song;
     EXPECT_GT(level.rms, 0.005) << "song " << +song;
@@ -146,7 +142,7 @@ TEST(SoundCapture, DamagedSongOrEffectEndsTheGameByName) {
   };
   for (const auto& c : cases) {
     const fs::path folder = MakeShellFolder(std::string("damaged_") + c.name);
-    WriteSettings(folder, 1, 2);
+    WriteSettingsRecord(folder, {.musicOn = 1, .effectsMode = 2});
     {
       std::fstream file(folder / c.file, std::ios::binary | std::ios::in | std::ios::out);
       file.seekp(c.offset);
