@@ -21,6 +21,7 @@
 #include "shell/settings.h"
 #include "sound/sound.h"
 #include "sound/sound_tables.h"
+#include "temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -58,10 +59,8 @@ std::string Literally(const std::string& text) {
 // A folder of this test process holding VTXM.DAT and VTXW.DAT, for the game
 // to load a damaged copy from.
 fs::path DamagedFolder(const char* name, const Bytes& bytes) {
-  const fs::path folder = fs::temp_directory_path() / ("vantorix_sound_check_" + std::to_string(getpid()));
-  fs::create_directories(folder);
-  for (const char* file : {"VTXM.DAT", "VTXW.DAT"})
-    fs::copy_file(fs::path(VANTORIX_GAME_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
+  const fs::path folder = MakeTempFolder("sound_check");
+  for (const char* file : {"VTXM.DAT", "VTXW.DAT"}) fs::copy_file(fs::path(VANTORIX_GAME_DIR) / file, folder / file);
   std::ofstream(folder / name, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return folder;
