@@ -13,6 +13,7 @@
 #include "platform/game_folders.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "temp_folders.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using platform::FileAccess;
 using platform::FileHandle;
 
 TEST(GameFolders, DataSearchOrder) {
-  const fs::path root = fs::temp_directory_path() / ("vantorix-order-" + std::to_string(getpid()));
+  const fs::path root = MakeTempFolder("order");
   fs::create_directories(root / "bin");
   fs::create_directories(root / "share");
   const std::string cwd = (root / "here").string();
@@ -71,9 +72,7 @@ class ChosenFolders : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vantorix-folders-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = MakeTempFolder("folders");
     fs::create_directories(root_ / "cwd");
     fs::create_directories(root_ / "data");
     fs::current_path(root_ / "cwd");
