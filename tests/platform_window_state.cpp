@@ -9,6 +9,7 @@
 #include "platform/frame_render.h"
 #include "platform/pausable_clock.h"
 #include "platform/screenshot.h"
+#include "temp_folders.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ TEST(PausableClock, StandsStillWhilePausedAndGoesOnWithoutAJump) {
 class Screenshots : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vantorix-shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    folder_ = MakeTempFolder("shots");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   std::filesystem::path folder_;
