@@ -2,7 +2,11 @@
 
 #include <adplug/cmf.h>
 #include <adplug/fprovide.h>
+#include <adplug/emuopl.h>
+#include <adplug/kemuopl.h>
 #include <adplug/nemuopl.h>
+#include <adplug/temuopl.h>
+#include <adplug/wemuopl.h>
 #include <binstr.h>
 
 #include <algorithm>
@@ -57,14 +61,34 @@ double MixerGain(uint8_t level) {
   return std::pow(10.0, -2.0 * (15 - level) / 20.0);
 }
 
+namespace {
+
+OplEmulator oplChoice = OplEmulator::Nuked;
+
+// Every emulator writes 16-bit interleaved stereo.
+std::unique_ptr<Copl> MakeOpl(int rate) {
+  switch (oplChoice) {
+    case OplEmulator::Woody: return std::make_unique<CWemuopl>(rate, true, true);
+    case OplEmulator::Mame: return std::make_unique<CEmuopl>(rate, true, true);
+    case OplEmulator::Ken: return std::make_unique<CKemuopl>(rate, true, true);
+    case OplEmulator::Tatsuyuki: return std::make_unique<CTemuopl>(rate, true, true);
+    case OplEmulator::Nuked: break;
+  }
+  return std::make_unique<CNemuopl>(rate);
+}
+
+}  // namespace
+
+void SetOplEmulator(OplEmulator emulator) { oplChoice = emulator; }
+
 struct AudioEngine::Impl {
-  explicit Impl(int rate) : rate(rate), opl(rate) {}
+  explicit Impl(int rate) : rate(rate), opl(MakeOpl(rate)) {}
 
   int rate;
   SoundCardKind card = SoundCardKind::SoundBlaster;
   bool repeat = false;
 
-  CNemuopl opl;
+  std::unique_ptr<Copl> opl;
   std::unique_ptr<CcmfPlayer> player;
   double framesToUpdate = 0;  // until the player's next update()
   std::vector<int16_t> scratch;
@@ -87,7 +111,7 @@ struct AudioEngine::Impl {
 
   void StopMusic() {
     player.reset();
-    opl.init();
+    opl->init();
     framesToUpdate = 0;
   }
 
@@ -103,7 +127,7 @@ struct AudioEngine::Impl {
         framesToUpdate += rate / std::max(0.01f, player->getrefresh());
       }
       const size_t chunk = std::min(frames - done, static_cast<size_t>(framesToUpdate));
-      opl.update(out + 2 * done, static_cast<int>(chunk));
+      opl->update(out + 2 * done, static_cast<int>(chunk));
       framesToUpdate -= static_cast<double>(chunk);
       done += chunk;
     }
@@ -123,9 +147,9 @@ bool AudioEngine::StartSong(const uint8_t* cmf, size_t available) {
   // The player reads wherever the song points; it gets only what was walked.
   const SongCheck check = CheckSong(cmf, available);
   if (!check.problem.empty()) return false;
-  auto player = std::make_unique<CcmfPlayer>(&impl_->opl);
+  auto player = std::make_unique<CcmfPlayer>(impl_->opl.get());
   if (!player->load("song.cmf", MemoryProvider(cmf, check.length))) {
-    impl_->opl.init();
+    impl_->opl->init();
     return false;
   }
   impl_->player = std::move(player);

@@ -19,6 +19,13 @@ enum class SoundCardKind : uint8_t {
   SoundBlaster,  // FM music and digitised effects, with a mixer
 };
 
+// The OPL emulators of the music library. Nuked OPL3 is the accurate one;
+// the others cost a quarter of it or less and sound audibly different
+// (bench/opl/opl_compare.cpp measures both).
+enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki };
+// The emulator engines made from now on play with (--opl).
+void SetOplEmulator(OplEmulator emulator);
+
 // Length of the Creative Music File at data that the player gets: up to and
 // including its end of track, or 0 when CheckSong (sound_data_check.h) finds
 // a problem within the available bytes.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/audio_engine.h"
 #include "platform/backend.h"
 #include "platform/dos_clock.h"
 #include "platform/dos_files.h"
@@ -79,6 +80,7 @@ void ResetMachine(const Options& options) {
   ResetMemoryHeap(options.freeMemory);
   ResetEventPump();
   ResetSoundToolkit();
+  SetOplEmulator(options.opl);
   ResetSoundTrace(options.trace);
   ResetGameFolders();
   signalsSeen = 0;

@@ -132,6 +132,14 @@ constexpr OptionSpec kOptions[] = {
     {"soundcard", Takes::Value, "auto, none, adlib or sb",
      [](Options& o, std::string_view v) { return SoundCardFrom(v, o.soundCard); },
      "--soundcard=none|adlib|sb", "the sound card the game finds (default: sb when audio opens)"},
+    {"opl", Takes::Value, "nuked, woody, mame, ken or tatsuyuki",
+     [](Options& o, std::string_view v) {
+       return Pick(v, o.opl,
+                   {{"nuked", OplEmulator::Nuked}, {"woody", OplEmulator::Woody}, {"mame", OplEmulator::Mame},
+                    {"ken", OplEmulator::Ken}, {"tatsuyuki", OplEmulator::Tatsuyuki}});
+     },
+     "--opl=NAME", "the FM chip's emulator: nuked (accurate, the default), or the\ncheaper woody, mame, ken, "
+     "tatsuyuki (they sound different)"},
     {"free-memory", Takes::Value, "a number of bytes 0..16777216",
      [](Options& o, std::string_view v) { return ParseNumber<int32_t>(v, 0, 16 * 1024 * 1024, o.freeMemory); },
      "--free-memory=BYTES", "free conventional memory at start (default 614400)"},

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio_engine.h"
 #include "platform/picture_scaler.h"
 #include "platform/platform.h"
 
@@ -41,6 +42,7 @@ struct Options {
   // both
   std::string audioOut;    // --audio-out=FILE.wav (headless)
   SoundCardChoice soundCard = SoundCardChoice::Auto;
+  OplEmulator opl = OplEmulator::Nuked;  // --opl=NAME
   int32_t freeMemory = 614400;      // --free-memory=BYTES
   std::string unlockWord = "DESERTSTORM";  // --unlock-word=WORD
   std::string printer = "LPT1.TXT"; // --printer=FILE | |COMMAND | none
