@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "combat/combat_data.h"
+#include "platform/platform_options.h"
 #include "resources/data_layout.h"
 #include "scoring/hall_of_fame.h"
 #include "scud/scud_data.h"
@@ -231,6 +232,10 @@ void FileSeeds() {
   };
   Write("command_line", "warp", line({"/5", "m"}));
   Write("command_line", "unlock", line({"/DESERTSTORM", "/18", "--unlock-word=Storm", "/storm", "/20"}));
+  WriteText("config_file", "template", platform::ConfigTemplate());
+  WriteText("config_file", "settings",
+            "# mine\nfullscreen = yes\nscale = 3\naspect = square\r\nsoundcard = adlib  # no effects\n"
+            "free-memory = 500000\nunlock-word = STORM\nprinter = |lpr\nbogus\nscale = 99\n");
   Write("command_line", "port", line({"--headless", "--scale=3", "--clock=23:59:58.50", "--max-ms=1000",
                                       "--free-memory=500000", "--soundcard=adlib", "--", "--fullscreen", "/16"}));
 }
