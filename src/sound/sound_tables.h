@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "resources/data_layout.h"
+
 namespace sound {
 
 inline constexpr int kEffectCount = 12;
@@ -52,8 +54,8 @@ inline constexpr std::array<EffectEntry, kEffectCount> EffectSizeTable = detail:
 // Songs 1..3 at index 0..2: title, mission, exit.
 inline constexpr std::array<SongEntry, kSongCount> SongTable = detail::MakeSongTable();
 
-inline constexpr uint32_t kVtxwBytes = 95428;
-inline constexpr uint32_t kVtxmBytes = 51058;
+inline constexpr uint32_t kVtxwBytes = DataFileSize("VTXW.DAT");
+inline constexpr uint32_t kVtxmBytes = DataFileSize("VTXM.DAT");
 
 static_assert(EffectSizeTable[11].offset + EffectSizeTable[11].size == kVtxwBytes);
 static_assert(EffectSizeTable[4].offset == 41982 && EffectSizeTable[11].offset == 92784);
