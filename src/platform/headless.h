@@ -49,8 +49,9 @@ struct ProgramEnd {
 };
 void ThrowOnProgramEnd(bool on);
 
-// The sound toolkit calls since the reset ("<ms> <function> <bx>" lines and
-// "<ms> start" / "<ms> shutdown").
+// The sound toolkit calls since the reset ("<ms> <function> <bx>" lines, with
+// the song number after a 30 and the effect after a 58, and "<ms> start" /
+// "<ms> shutdown").
 std::vector<std::string> SoundTrace();
 
 }  // namespace platform
