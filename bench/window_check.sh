@@ -84,6 +84,21 @@ title_is() { [[ "$(xdotool getwindowname "$window")" == "$1"* ]]; }
 geometry_is() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
 window_origin() { xdotool getwindowgeometry "$window" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 
+# Alt+Enter to fullscreen: 1280 x 1024 holds 4 x 320 x 240 = 1280 x 960 at
+# y 32, borders above and below; Alt+Enter again: the same 960 x 720 window.
+alt_enter_round_trip() {
+  xdotool key alt+Return
+  sleep 1.5
+  check "Alt+Enter: fullscreen ($1)" geometry_is 1280x1024
+  check "  the picture drawn whole: its last rows" lit_at 640 985
+  check "  a border below it" black_at 640 1010
+  xdotool key alt+Return
+  sleep 1.5
+  check "Alt+Enter again: back to 960 x 720" geometry_is 960x720
+  read -r wx wy < <(window_origin)
+  check "  the picture whole in the window" lit_at $((wx + 950)) $((wy + 700))
+}
+
 # --- no window manager: first click, icon, screenshot, Alt+Enter ---
 start_x ":$(( 200 + RANDOM % 100 ))" none
 start_game "$work/plain" /2
@@ -96,17 +111,7 @@ check "the title names the screenshot" title_is "Vantorix - screenshot saved"
 # Title picture: lit at the picture's corners.
 read -r wx wy < <(window_origin)
 check "the picture's bottom right is drawn" lit_at $((wx + 950)) $((wy + 700))
-xdotool key alt+Return
-sleep 1.5
-check "Alt+Enter: fullscreen (no window manager)" geometry_is 1280x1024
-# 1280 x 1024 holds 4 x 320 x 240 = 1280 x 960 at y 32: borders above and below.
-check "  the picture drawn whole: its last rows" lit_at 640 985
-check "  a border below it" black_at 640 1010
-xdotool key alt+Return
-sleep 1.5
-check "Alt+Enter again: back to 960 x 720" geometry_is 960x720
-read -r wx wy < <(window_origin)
-check "  the picture whole in the window" lit_at $((wx + 950)) $((wy + 700))
+alt_enter_round_trip "no window manager"
 # First click: from the title (Enter), three single clicks reach the mission,
 # whose start sets the pointer to the middle: the host pointer, moved away
 # after the last click, follows.
@@ -140,15 +145,7 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 sleep 1
 check "focus back: it goes on" sh -c "[ \"\$(xdotool getwindowname $window)\" = Vantorix ]"
 kill "$other" 2>/dev/null
-xdotool key alt+Return
-sleep 1.5
-check "Alt+Enter: fullscreen (openbox)" geometry_is 1280x1024
-check "  the picture drawn whole: its last rows" lit_at 640 985
-xdotool key alt+Return
-sleep 1.5
-check "Alt+Enter again: back to 960 x 720" geometry_is 960x720
-read -r wx wy < <(window_origin)
-check "  the picture whole in the window" lit_at $((wx + 950)) $((wy + 700))
+alt_enter_round_trip openbox
 
 echo
 if (( failures )); then echo "$failures window checks failed"; exit 1; fi
