@@ -21,6 +21,14 @@ MenuMouse ReadMenuMouse() {
   return m;
 }
 
+MenuInput ReadMenuInput() {
+  MenuInput in;
+  in.mouse = ReadMenuMouse();
+  in.key = KeyPressed();
+  if (in.key) in.esc = ReadWholeKey() == kKeyEsc;
+  return in;
+}
+
 void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   MouseSetRange(x1, y1, x2, y2);
   BlackPalette();

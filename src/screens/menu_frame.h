@@ -21,6 +21,14 @@ inline constexpr int16_t kPointerHeight = 19;
 
 MenuMouse ReadMenuMouse();
 
+// One poll of a menu: the mouse, then a waiting key, taken whole.
+struct MenuInput {
+  MenuMouse mouse;
+  bool key = false;  // a key was waiting
+  bool esc = false;  // and it was Esc
+};
+MenuInput ReadMenuInput();
+
 // Confines the mouse, loads the picture behind a black palette, shows it and
 // keeps a copy in the ScreenBuffer. The caller fades in.
 void OpenMenuScreen(uint8_t picture, int16_t x1, int16_t y1, int16_t x2, int16_t y2);

@@ -72,14 +72,14 @@ void LightHoveredLabel(uint8_t hovered) {
 }  // namespace
 
 void PollMainMenu(uint8_t& choice) {
-  const MenuMouse mouse = ReadMenuMouse();
-  const bool keyWaiting = KeyPressed();
-  if (mouse.buttons != 0 || keyWaiting) {
-    if (keyWaiting) {
-      if (ReadWholeKey() == kKeyEsc) choice = kMenuExit;
-    } else {
-      choice = static_cast<uint8_t>((mouse.y - kMainTop) / kItemHeight + 1);
-    }
+  const MenuInput in = ReadMenuInput();
+  const MenuMouse& mouse = in.mouse;
+  if (in.esc) {
+    choice = kMenuExit;
+  } else if (!in.key && mouse.buttons != 0) {
+    choice = static_cast<uint8_t>((mouse.y - kMainTop) / kItemHeight + 1);
+  }
+  if (in.key || mouse.buttons != 0) {
     if (choice >= 1 && choice <= kMenuExit) {
       // The chosen label flashes pale until the button is let go.
       WriteDacEntry(static_cast<uint8_t>(kFirstLabelColour - 1 + choice), 53, 53, 45);
@@ -96,11 +96,11 @@ void PollMainMenu(uint8_t& choice) {
 }
 
 void PollPracticeMenu(uint8_t& choice) {
-  const MenuMouse mouse = ReadMenuMouse();
-  const bool keyWaiting = KeyPressed();
-  if (mouse.buttons != 0 || keyWaiting) {
-    if (keyWaiting) {
-      if (ReadWholeKey() == kKeyEsc) choice = kPracticeBack;
+  const MenuInput in = ReadMenuInput();
+  const MenuMouse& mouse = in.mouse;
+  if (mouse.buttons != 0 || in.key) {
+    if (in.key) {
+      if (in.esc) choice = kPracticeBack;
     } else if (mouse.buttons == kLeftButton) {
       choice = kNoChoice;
       for (uint8_t box = 0; box < 4; ++box) {

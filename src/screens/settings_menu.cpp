@@ -160,9 +160,10 @@ void DrawSettings() {
 }
 
 void PollSettings(uint8_t& done) {
-  const MenuMouse mouse = ReadMenuMouse();
-  if (KeyPressed()) {
-    if (ReadWholeKey() == kKeyEsc) done = kDone;
+  const MenuInput in = ReadMenuInput();
+  const MenuMouse& mouse = in.mouse;
+  if (in.key) {
+    if (in.esc) done = kDone;
   } else if (mouse.buttons > kLeftButton) {
     done = kDone;
   } else if (mouse.buttons == kLeftButton) {
