@@ -22,10 +22,10 @@ install(CODE "
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${desktop}\")")
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${VANTORIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/vantorix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# The icons are drawn from the game's art into <build>/icons by their own target.
+# The icons are drawn from the game's art into <build>/icons by the default build.
 foreach(size 16 32 48 64 128 256)
   install(FILES ${CMAKE_BINARY_DIR}/icons/vantorix-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps RENAME vantorix.png OPTIONAL)
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps RENAME vantorix.png)
 endforeach()
 
 set(CPACK_GENERATOR "DEB")
