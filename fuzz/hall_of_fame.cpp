@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t score = static_cast<int32_t>(static_cast<uint32_t>(in.U16()) << 16 | in.U16());
   const uint8_t nextMission = static_cast<uint8_t>(2 + in.Byte() % 20);
   const std::vector<uint8_t> file = in.Rest();
-  if (file.size() > 4 * kHallOfFameBytes) return -1;
 
   const fuzz::PcRun pc(kVirtualMs);
   fuzz::LoadResidentBlocks();

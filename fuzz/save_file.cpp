@@ -19,8 +19,6 @@ constexpr int64_t kVirtualMs = 2500;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Only the first record counts; a longer file is no different.
-  if (size > 64) return -1;
   const fuzz::PcRun pc(kVirtualMs);
   fuzz::LoadResidentBlocks();
   fuzz::WriteGameFile("VTX.SAV", std::vector<uint8_t>(data, data + size));
