@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -26,18 +27,17 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
   PutBigEndian32(out, static_cast<uint32_t>(crc));
 }
 
-}  // namespace
-
-bool WritePng(const std::string& path, int width, int height, const uint8_t* rgb) {
-  if (width <= 0 || height <= 0 || rgb == nullptr) return false;
-  const size_t rowBytes = static_cast<size_t>(width) * 3;
-
-  // Each row starts with its filter type; 0 (none) keeps the writer simple.
+// Rows of bytesPerPixel bytes, each led by its filter type; 0 (none) keeps the
+// writer simple.
+bool WritePngFile(const std::string& path, int width, int height, int bytesPerPixel, uint8_t colourType,
+                  const uint8_t* pixels, const std::vector<std::pair<const char*, std::vector<uint8_t>>>& chunks) {
+  if (width <= 0 || height <= 0 || pixels == nullptr) return false;
+  const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
   std::vector<uint8_t> raw;
   raw.reserve((rowBytes + 1) * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);
-    const uint8_t* row = rgb + rowBytes * static_cast<size_t>(y);
+    const uint8_t* row = pixels + rowBytes * static_cast<size_t>(y);
     raw.insert(raw.end(), row, row + rowBytes);
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -50,17 +50,17 @@ bool WritePng(const std::string& path, int width, int height, const uint8_t* rgb
   std::vector<uint8_t> header;
   PutBigEndian32(header, static_cast<uint32_t>(width));
   PutBigEndian32(header, static_cast<uint32_t>(height));
-  header.push_back(8);  // bits per channel
-  header.push_back(2);  // colour type: RGB
+  header.push_back(8);  // bits per channel or index
+  header.push_back(colourType);
   header.push_back(0);  // deflate
   header.push_back(0);  // adaptive filtering
   header.push_back(0);  // no interlace
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(file, "IHDR", header);
+  for (const auto& [type, data] : chunks) PutChunk(file, type, data);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
-
   // Written under a temporary name first, so a failed write leaves no
   // truncated picture behind.
   const std::string temporary = path + ".part";
@@ -79,6 +79,21 @@ bool WritePng(const std::string& path, int width, int height, const uint8_t* rgb
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, int width, int height, const uint8_t* rgb) {
+  return WritePngFile(path, width, height, 3, 2, rgb, {});
+}
+
+bool WriteIndexedPng(const std::string& path, int width, int height, const uint8_t* indices,
+                     const uint8_t* palette, const uint8_t* alpha) {
+  if (palette == nullptr) return false;
+  std::vector<std::pair<const char*, std::vector<uint8_t>>> chunks;
+  chunks.emplace_back("PLTE", std::vector<uint8_t>(palette, palette + 768));
+  if (alpha != nullptr) chunks.emplace_back("tRNS", std::vector<uint8_t>(alpha, alpha + 256));
+  return WritePngFile(path, width, height, 1, 3, indices, chunks);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "packer/slot_budget.h"
 #include "resources/byte_order.h"
 #include "resources/data_layout.h"
 
@@ -9,6 +10,7 @@ namespace packer {
 Bytes EncodeFontBlock(const std::array<std::optional<art::Sprite>, 256>& glyphs, size_t blockSize,
                       std::string_view asset) {
   Bytes block(vtx::kGlyphTableSize, 0);
+  const size_t glyphNotes = SlotUses().size();
   for (int c = 0; c < 256; ++c) {
     if (!glyphs[c]) continue;
     const std::string name = std::string(asset) + " glyph " + std::to_string(c);
@@ -23,6 +25,9 @@ Bytes EncodeFontBlock(const std::array<std::optional<art::Sprite>, 256>& glyphs,
     WriteLe16(block.data() + 2 * c, static_cast<uint16_t>(at));
     block.insert(block.end(), g.begin(), g.end());
   }
+  // The glyphs share one block: one line for the font, not one a glyph.
+  DropSlotUsesSince(glyphNotes);
+  NoteSlotUse(asset, block.size(), blockSize);
   block.resize(blockSize, 0);
   return block;
 }

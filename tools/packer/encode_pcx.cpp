@@ -7,6 +7,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "packer/slot_budget.h"
 #include "resources/byte_order.h"
 
 namespace packer {
@@ -132,6 +133,7 @@ Bytes EncodePcx(const art::Picture& picture, size_t entrySize, std::string_view 
     }
   }
   const size_t fixed = kHeaderSize + kPaletteTail;
+  NoteSlotUse(asset, fixed + minimal, entrySize);
   if (entrySize < fixed + minimal) {
     throw PackError(std::string(asset) + ": PCX needs at least " + SlotText(fixed + minimal) +
                     ", its slot holds " + SlotText(entrySize));

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "packer/slot_budget.h"
 #include "resources/byte_order.h"
 
 namespace packer {
@@ -220,6 +221,7 @@ Bytes EncodeRunSprite(const art::Sprite& sprite, size_t slotSize, std::string_vi
   }
   std::vector<Run> runs = MinimalRuns(s);
   const size_t minimal = RunsSize(runs);
+  NoteSlotUse(asset, minimal, slotSize);
   if (slotSize < minimal) {
     throw PackError(Name(asset) + ": sprite needs at least " + std::to_string(minimal) +
                     " bytes, its slot holds " + std::to_string(slotSize));
@@ -269,6 +271,7 @@ Bytes EncodeImageBlock(const art::Image& image, size_t stride, std::string_view 
     throw PackError(Name(asset) + ": image has no pixels");
   }
   const size_t need = 4 + image.pixels.size();
+  NoteSlotUse(asset, need, stride);
   if (need > stride) {
     throw PackError(Name(asset) + ": image of " + std::to_string(image.width) + " x " +
                     std::to_string(image.height) + " needs " + std::to_string(need) + " bytes, its slot holds " +

@@ -1,28 +1,64 @@
-// vantorix_packer --out=DIR [--gallery=DIR]
+// vantorix_packer --out=DIR [--gallery=DIR] [--repainted=DIR] [--export-art=DIR] [--budget[=FILE]]
 // Packs the nine data files into DIR; with --gallery, also draws contact
-// sheets of what the packed files hold into that folder. Any asset that
+// sheets of what the packed files hold into that folder. A picture or sprite
+// sheet repainted as <key>.png in the repainted folder (assets/art/ unless
+// told) replaces its recipe; --export-art writes every one as it stands;
+// --budget lists how many bytes each slot's content needs. Any asset that
 // cannot be packed stops the packer with its name and a non-zero exit code.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "packer/packer.h"
+#include "packer/paintable_art.h"
+#include "packer/slot_budget.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vantorix_packer --out=DIR [--gallery=DIR] [--repainted=DIR] [--export-art=DIR] [--budget[=FILE]]\n";
+
+void WriteBudget(const std::string& file) {
+  if (file.empty()) {
+    packer::PrintSlotBudget(stdout);
+    return;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "w"), std::fclose);
+  if (!out) throw packer::PackError("cannot write " + file);
+  packer::PrintSlotBudget(out.get());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path out = ".";
   std::filesystem::path gallery;
+  packer::PaintableArtFolders art{VANTORIX_ASSETS_DIR "/art", {}};
+  bool budget = false;
+  std::string budgetFile;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg.rfind("--out=", 0) == 0) {
       out = arg.substr(6);
     } else if (arg.rfind("--gallery=", 0) == 0) {
       gallery = arg.substr(10);
+    } else if (arg.rfind("--repainted=", 0) == 0) {
+      art.repainted = arg.substr(12);
+    } else if (arg.rfind("--export-art=", 0) == 0) {
+      art.exportTo = arg.substr(13);
+    } else if (arg == "--budget") {
+      budget = true;
+    } else if (arg.rfind("--budget=", 0) == 0) {
+      budget = true;
+      budgetFile = arg.substr(9);
     } else {
-      std::fprintf(stderr, "usage: vantorix_packer --out=DIR [--gallery=DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }
   try {
+    packer::SetPaintableArtFolders(art);
     packer::PackVtx(out);
     packer::PackVtx1(out);
     packer::PackVtx4(out);
@@ -32,6 +68,8 @@ int main(int argc, char** argv) {
     packer::PackVtxp(out);
     packer::PackVtxs(out);
     packer::PackVtxw(out);
+    packer::CheckEveryRepaintingUsed();
+    if (budget) WriteBudget(budgetFile);
     if (!gallery.empty()) {
       std::filesystem::create_directories(gallery);
       packer::GalleryVtx(out, gallery);
@@ -42,9 +80,6 @@ int main(int argc, char** argv) {
       packer::GalleryVtx4(out, gallery);
       std::printf("vantorix_packer: contact sheets in %s\n", gallery.string().c_str());
     }
-  } catch (const packer::PackError& e) {
-    std::fprintf(stderr, "vantorix_packer: error: %s\n", e.what());
-    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantorix_packer: error: %s\n", e.what());
     return 1;

@@ -6,7 +6,9 @@
 
 #include "art/combat/combat_art.h"
 #include "combat/combat_data.h"
+#include "art/missions.h"
 #include "packer/encode.h"
+#include "packer/paintable_art.h"
 #include "resources/data_layout.h"
 
 namespace packer {
@@ -26,26 +28,36 @@ void Place(Bytes& file, uint32_t offset, const Bytes& bytes, size_t size, const 
 // header byte, as in the other sprite files.
 void PlaceSprite(Bytes& file, uint32_t offset, uint32_t end, const art::Sprite& s, const std::string& asset) {
   const size_t slot = end - offset;
-  Place(file, offset, EncodeRunSprite(s, slot, asset, static_cast<uint8_t>(std::clamp(s.height, 0, 255))), slot,
+  Place(file, offset,
+        EncodeRunSprite(s, slot, "VTX4.DAT " + asset, static_cast<uint8_t>(std::clamp(s.height, 0, 255))), slot,
         asset);
 }
+
+// The battlefields' palettes, to paint the sheets with (as repainted, if so).
+art::Palette TownPalette() { return PaintablePicture("vtxb_09", art::CombatBackground(9)).palette; }
+art::Palette TowerPalette() { return PaintablePicture("vtxb_11", art::CombatBackground(11)).palette; }
 
 void PackProps(Bytes& file) {
   const uint32_t base = combat::kPropsBlock.offset;
   const auto& far = combat::kFarProps;
-  PlaceSprite(file, base + combat::kNearPropOffset, base + far[0].offset, art::combat::NearProp(), "near prop");
-  const auto props = art::combat::FarProps();
+  std::vector<art::Sprite> props = {art::combat::NearProp()};
+  for (const art::Sprite& s : art::combat::FarProps()) props.push_back(s);
+  props = PaintableSheet("vtx4_props", props, TownPalette());
+  PlaceSprite(file, base + combat::kNearPropOffset, base + far[0].offset, props[0], "near prop");
   for (size_t i = 0; i < far.size(); ++i) {
     const uint32_t end = i + 1 < far.size() ? far[i + 1].offset : combat::kPropsBlock.length;
-    PlaceSprite(file, base + far[i].offset, base + end, props[i],
+    PlaceSprite(file, base + far[i].offset, base + end, props[i + 1],
                 "far prop kind " + std::to_string(far[i].kind));
   }
 }
 
 void PackSoldiers(Bytes& file) {
   static const char* const kLaneNames[] = {"near", "middle", "far"};
+  const art::Palette palette = TownPalette();
   for (int lane = 0; lane < combat::kLaneCount; ++lane) {
-    const auto sheet = art::combat::SoldierSheet(lane);
+    const auto recipe = art::combat::SoldierSheet(lane);
+    const auto sheet = PaintableSheet("vtx4_soldiers_" + std::string(kLaneNames[lane]),
+                                      std::vector<art::Sprite>(recipe.begin(), recipe.end()), palette);
     const auto& block = combat::kSoldierSheetBlocks[lane];
     const auto& offsets = combat::kSoldierOffsets[lane];
     for (int f = 0; f < combat::kSoldierFrames; ++f) {
@@ -60,13 +72,20 @@ void PackPosts(Bytes& file) {
   for (int layout = 1; layout <= 4; ++layout) {
     const auto& block = combat::kPostSheetBlocks[layout - 1];
     uint32_t at = 0;
-    for (const art::combat::SheetImage& image : art::combat::PostSheet(layout)) {
+    std::vector<art::combat::SheetImage> sheet = art::combat::PostSheet(layout);
+    std::vector<art::Image> images;
+    for (const auto& image : sheet) images.push_back(image.image);
+    images = PaintableImages("vtx4_posts_" + std::to_string(layout), images,
+                             layout <= 2 ? TownPalette() : TowerPalette());
+    for (size_t i = 0; i < sheet.size(); ++i) sheet[i].image = images[i];
+    for (const art::combat::SheetImage& image : sheet) {
       const std::string asset = "layout " + std::to_string(layout) + " post image at " + std::to_string(image.offset);
       if (image.offset != at || at + image.stride > block.length) {
         throw PackError("VTX4.DAT " + asset + ": images must follow each other within the sheet's " +
                         std::to_string(block.length) + " bytes");
       }
-      Place(file, block.offset + at, EncodeImageBlock(image.image, image.stride, asset), image.stride, asset);
+      Place(file, block.offset + at, EncodeImageBlock(image.image, image.stride, "VTX4.DAT " + asset), image.stride,
+            asset);
       at += image.stride;
     }
     if (at != block.length) {
@@ -77,7 +96,9 @@ void PackPosts(Bytes& file) {
 }
 
 void PackIcons(Bytes& file) {
-  const auto icons = art::combat::WeaponIcons();
+  const auto recipe = art::combat::WeaponIcons();
+  const auto icons =
+      PaintableSheet("vtx4_weapon_icons", std::vector<art::Sprite>(recipe.begin(), recipe.end()), TownPalette());
   const auto& weapons = combat::kWeapons;
   for (size_t i = 0; i < weapons.size(); ++i) {
     const uint32_t end = i + 1 < weapons.size() ? weapons[i + 1].iconOffset : combat::kWeaponIconBlock.length;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "packer/encode.h"
+#include "art/palette_plan.h"
+#include "packer/paintable_art.h"
 #include "packer/scud_pictures.h"
 #include "resources/data_layout.h"
 
@@ -11,14 +13,19 @@ namespace packer {
 void PackVtxi(const std::filesystem::path& dir) {
   Bytes file;
   file.reserve(DataFileSize("VTXI.DAT"));
+  std::vector<art::Sprite> settlements, scenery;
+  for (size_t i = 0; i < vtxi::SettlementOffsets.size(); ++i) settlements.push_back(SettlementPicture(static_cast<int>(i + 1)));
+  for (size_t i = 0; i < vtxi::SceneryOffsets.size(); ++i) scenery.push_back(SceneryPicture(static_cast<int>(i + 1)));
+  settlements = PaintableSheet("vtxi_settlements", settlements, art::BasePalette());
+  scenery = PaintableSheet("vtxi_scenery", scenery, art::BasePalette());
   for (size_t i = 0; i < vtxi::SettlementOffsets.size(); ++i) {
-    art::Sprite s = SettlementPicture(static_cast<int>(i + 1));
+    const art::Sprite& s = settlements[i];
     Bytes b = EncodeRunSprite(s, vtxi::SettlementSize(i), "VTXI.DAT settlement " + std::to_string(i + 1),
                               static_cast<uint8_t>(s.height));
     file.insert(file.end(), b.begin(), b.end());
   }
   for (size_t i = 0; i < vtxi::SceneryOffsets.size(); ++i) {
-    art::Sprite s = SceneryPicture(static_cast<int>(i + 1));
+    const art::Sprite& s = scenery[i];
     Bytes b = EncodeRunSprite(s, vtxi::ScenerySize(i), "VTXI.DAT scenery " + std::to_string(i + 1),
                               static_cast<uint8_t>(s.height));
     file.insert(file.end(), b.begin(), b.end());

@@ -5,6 +5,7 @@
 
 #include "packer/decode.h"
 #include "packer/encode.h"
+#include "packer/paintable_art.h"
 #include "packer/sheet.h"
 
 namespace packer {
@@ -31,7 +32,8 @@ Bytes PackPictureFile(std::span<const PictureEntry> directory, const std::string
       continue;
     }
     const std::string name = EntryName(file, i + 1);
-    Bytes pcx = EncodePcx(recipe(static_cast<int>(i + 1)), e.size, name);
+    const std::string key = Stem(file) + (i + 1 < 10 ? "_0" : "_") + std::to_string(i + 1);
+    Bytes pcx = EncodePcx(PaintablePicture(key, recipe(static_cast<int>(i + 1))), e.size, name);
     out.insert(out.end(), pcx.begin(), pcx.end());
   }
   return out;
