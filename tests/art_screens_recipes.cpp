@@ -24,6 +24,9 @@ TEST(ArtScreens, EveryPictureFitsItsEntryAndKeepsTheFixedColours) {
     EXPECT_LE(packer::MinimalPcxSize(pic), vtxs::PictureDirectory[n - 1].size);
     for (int i = 0; i < 256; ++i) {
       if (IsFreeEntry(i)) continue;
+      // Only the settings menu shows its dimmed labels, so its picture sets
+      // their colour (its contrast is checked with the menu).
+      if (n == 7 && i == art::kLabelDimmed) continue;
       EXPECT_TRUE(pic.palette[i].r == base[i].r && pic.palette[i].g == base[i].g && pic.palette[i].b == base[i].b)
           << "fixed colour " << i << " changed";
     }

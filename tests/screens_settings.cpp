@@ -1,5 +1,9 @@
 // The game settings menu: clicks change the settings and reach the sound
 // toolkit at once; what the hardware cannot use is dimmed and ignored.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "case_names.h"
 #include "screens/settings_menu.h"
 #include "screens_fixture.h"
@@ -120,6 +124,45 @@ TEST_F(SettingsMenuTest, NoCardDimsLabelsAndShowsMusicOff) {
     }
   }
   EXPECT_EQ(MusicOn, 1) << "the stored value stays";
+}
+
+// WCAG relative luminance of a 6-bit DAC colour.
+double Luminance(const Palette& palette, int colour) {
+  double sum = 0;
+  const double weights[3] = {0.2126, 0.7152, 0.0722};
+  for (int c = 0; c < 3; ++c) {
+    const double v = palette[colour * 3 + c] / 63.0;
+    sum += weights[c] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+double Contrast(const Palette& palette, int a, int b) {
+  const double la = Luminance(palette, a), lb = Luminance(palette, b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(SettingsMenuTest, DimmedLabelsStillReadAsTextOnTheirPanel) {
+  const std::vector<uint8_t> picture = PicturePixelsOf(7);  // also loads its palette
+  const Palette palette = PicturePalette;
+  struct Area {
+    const char* name;
+    int x1, y1, x2, y2;
+  };
+  for (const Area& a : {Area{"music", 19, 51, 56, 80}, Area{"effects", 94, 48, 189, 88},
+                        Area{"volumes", 220, 51, 299, 155}}) {
+    SCOPED_TRACE(a.name);
+    // The panel is what most of the area shows.
+    std::map<uint8_t, int> counts;
+    for (int y = a.y1; y <= a.y2; ++y)
+      for (int x = a.x1; x <= a.x2; ++x) ++counts[picture[y * 320 + x]];
+    const auto panel = std::max_element(counts.begin(), counts.end(),
+                                        [](const auto& l, const auto& r) { return l.second < r.second; })->first;
+    ASSERT_GT(counts[50], 0) << "no label to dim";
+    const double dimmed = Contrast(palette, 35, panel), live = Contrast(palette, 50, panel);
+    EXPECT_GE(dimmed, 3.0) << "a dimmed label must still read on panel colour " << int{panel};
+    EXPECT_LT(dimmed, live - 1.0) << "a dimmed label must look less live than a label";
+  }
 }
 
 }  // namespace

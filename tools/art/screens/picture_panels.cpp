@@ -72,6 +72,11 @@ int Label(Picture& pic, int x, int y, std::string_view text, bool centred = fals
 Picture SettingsPicture() {
   Picture pic;
   pic.palette = SteelPalette();
+  // The menu turns a label it cannot offer into colour 35. It must still
+  // read as text on the panel grey, just not as a live (yellow) label: a
+  // pale stone grey, about 3.4 : 1 against the panel against 5.8 : 1 for a
+  // live label.
+  pic.palette[kLabelDimmed] = {184, 180, 160};
   VerticalBands(pic, 0, 199, kBack, kBackCount);
   PaintBigText(pic, 160, 10, "GAME SETTINGS", GoldTitle(), true);
 
