@@ -1,6 +1,9 @@
 // The weapon icons of the status line, side views pointing right: the
-// M-9 pistol, the M-1 rifle with its wooden stock, the black M-16 and the
-// M-60 machine gun with its belt. All sit in the 24 rows below row 176.
+// M-9 pistol with its open-topped slide, the M-1 rifle with its wooden
+// stock, the slim black M-16 with carrying handle and straight magazine, and
+// the heavy M-60 machine gun on its bipod with a belt of brass. Each sits in
+// the icon well of the panel (sprite rows 3..20 are inside it) and is told
+// apart by its outline first; the shading only models the parts.
 #include "art/combat/combat_art.h"
 #include "art/combat/combat_palette.h"
 #include "art/combat/raster.h"
@@ -10,22 +13,46 @@ namespace {
 
 using Pts = std::vector<Vec>;
 
-// Flat parts lit from above: a light top edge, a dark bottom edge.
-Shader Lit(int dark, int mid, int light, const Pts& shape) {
-  double top = shape[0].y, bottom = shape[0].y;
-  for (const Vec& p : shape) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  return [=](int, int y, double) {
-    if (y <= top + 0.5) return light;
-    if (y >= bottom - 1.5) return dark;
-    return mid;
-  };
+// First and last rows inside the panel's icon well.
+constexpr int kWellTop = 3, kWellBottom = 20;
+
+struct Metal {
+  int dark, mid, light;
+};
+// Black anodised rifle parts and the M-60's plastic furniture.
+constexpr Metal kBlackFinish{kGunBlack, kGunGrey, kSteel2};
+// Parkerised grey steel of the M-60 and of barrels.
+constexpr Metal kGreySteel{kSteel1, kSteel2, kSteel3};
+// The pistol's blued slide and frame.
+constexpr Metal kBlued{kGunBlack, kSteel1, kSteel3};
+
+// A flat part lit from above: each column's top cell is the light edge,
+// its bottom cell the dark one, the rest the part's own colour. Parts drawn
+// later overlap earlier ones, and their edges mark where one part ends.
+void Part(Sprite& s, const Pts& shape, Metal m) {
+  Sprite mask(s.width, s.height);
+  Polygon(mask, shape, 1);
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) {
+      if (mask.at(x, y) == kClear) continue;
+      const bool top = Get(mask, x, y - 1) == kClear, bottom = Get(mask, x, y + 1) == kClear;
+      Put(s, x, y, top ? m.light : (bottom ? m.dark : m.mid));
+    }
 }
 
-void Part(Sprite& s, const Pts& shape, int dark, int mid, int light) {
-  Polygon(s, shape, Lit(dark, mid, light, shape));
+void Rect(Sprite& s, int x0, int y0, int x1, int y1, Metal m) {
+  Part(s, {{static_cast<double>(x0), static_cast<double>(y0)}, {x1 + 1.0, static_cast<double>(y0)},
+           {x1 + 1.0, y1 + 1.0}, {static_cast<double>(x0), y1 + 1.0}},
+       m);
 }
 
-// Wood with a grain: streaks along the length.
+void Clear(Sprite& s, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (Inside(s, x, y)) s.at(x, y) = kClear;
+}
+
+// Wood with a grain: streaks along the length, a lit top edge.
 void Wood(Sprite& s, const Pts& shape) {
   double top = shape[0].y;
   for (const Vec& p : shape) top = std::min(top, p.y);
@@ -38,19 +65,32 @@ void Wood(Sprite& s, const Pts& shape) {
 
 Sprite Pistol() {
   Sprite s(56, 24);
-  Part(s, {{5, 13}, {17, 13}, {15, 22}, {5, 22}, {3, 16}}, kGunBlack, kGunGrey, kGunLight);   // grip
-  for (int y = 15; y <= 20; y += 2) Line(s, {6, static_cast<double>(y)}, {14, static_cast<double>(y)}, kGunBlack);
-  Part(s, {{2, 9}, {40, 9}, {40, 13}, {2, 14}}, kSteel1, kSteel2, kSteel3);                   // frame
-  Part(s, {{1, 5}, {50, 5}, {51, 6}, {51, 9}, {1, 9}}, kSteel1, kSteel3, kSteel4);           // slide
-  for (int x = 4; x <= 12; x += 2) Line(s, {static_cast<double>(x), 6}, {static_cast<double>(x), 8}, kSteel1);
-  Line(s, {22, 6}, {34, 6}, kSteel2);                                                         // ejection port
-  Put(s, 48, 4, kSteel2);                                                                     // front sight
-  Put(s, 3, 4, kSteel2);
-  // Trigger guard and trigger.
-  Line(s, {17, 14}, {25, 14}, kSteel1);
-  Line(s, {25, 14}, {25, 17}, kSteel1);
-  Line(s, {18, 17}, {25, 17}, kSteel1);
-  Line(s, {20, 14}, {21, 16}, kGunBlack);
+  // Grip raked back, with its checkered plastic panel and the magazine's base.
+  Part(s, {{13, 10}, {25, 10}, {21, 19}, {20, 20}, {9, 20}, {8, 18}}, kBlued);
+  Polygon(s, {{14, 12}, {22, 12}, {19, 18}, {11, 18}, {10.5, 17}}, kGunGrey);
+  for (int y = 13; y <= 17; y += 2)
+    for (int x = 13 + (y % 4 == 1); x <= 19; x += 2) Put(s, x, y, kGunBlack);
+  Rect(s, 9, 20, 20, 20, kGreySteel);
+  // Frame with the dust cover under the barrel; no lit edge, so it reads as
+  // one piece with the slide.
+  Rect(s, 12, 10, 44, 11, Metal{kGunBlack, kSteel1, kSteel1});
+  // Trigger guard (rounded front) and trigger.
+  Line(s, {24, 15}, {32, 15}, kSteel1);
+  Line(s, {33, 14}, {34, 12}, kSteel1);
+  Put(s, 33, 15, kGunBlack);
+  Line(s, {27, 12}, {28, 14}, kGunBlack);
+  // The slide: full behind the ejection opening and at the muzzle end, cut
+  // away over the middle so the barrel shows.
+  Rect(s, 11, 4, 23, 9, kBlued);
+  Rect(s, 24, 6, 37, 9, kBlued);
+  Rect(s, 38, 4, 45, 9, kBlued);
+  Rect(s, 24, 5, 37, 5, kGreySteel);  // the barrel in the cut-out
+  for (int x = 13; x <= 19; x += 2) Line(s, {static_cast<double>(x), 6}, {static_cast<double>(x), 8}, kGunBlack);
+  Rect(s, 9, 3, 10, 5, kBlued);  // hammer
+  Put(s, 12, 3, kSteel3);        // rear and front sights
+  Put(s, 43, 3, kSteel3);
+  Put(s, 45, 6, kGunBlack);  // muzzle
+  Put(s, 45, 7, kGunBlack);
   return s;
 }
 
@@ -58,58 +98,91 @@ Sprite Garand() {
   Sprite s(164, 24);
   // Stock, wrist and forend in one piece of walnut.
   Wood(s, {{0, 7}, {6, 7}, {38, 9}, {46, 9}, {118, 9}, {118, 13}, {52, 13}, {44, 15}, {34, 16}, {8, 20}, {0, 20}});
-  Wood(s, {{84, 7}, {112, 7}, {112, 9}, {84, 9}});                                            // upper handguard
-  Part(s, {{0, 7}, {2, 7}, {2, 20}, {0, 20}}, kSteel1, kSteel2, kSteel3);                    // butt plate
-  Part(s, {{44, 6}, {84, 6}, {84, 10}, {44, 10}}, kSteel1, kSteel2, kSteel4);                // receiver
-  Part(s, {{50, 4}, {56, 4}, {56, 6}, {50, 6}}, kSteel1, kSteel2, kSteel3);                  // rear sight
-  Part(s, {{112, 7}, {160, 7}, {160, 9}, {112, 9}}, kSteel1, kSteel2, kSteel3);              // barrel
-  Part(s, {{155, 4}, {158, 4}, {158, 7}, {155, 7}}, kSteel1, kSteel2, kSteel3);              // front sight
-  Part(s, {{100, 9}, {112, 9}, {112, 12}, {100, 12}}, kSteel1, kSteel2, kSteel3);            // gas cylinder band
-  Line(s, {58, 13}, {58, 17}, kSteel1);                                                       // trigger guard
+  Wood(s, {{84, 7}, {112, 7}, {112, 9}, {84, 9}});                  // upper handguard
+  Rect(s, 0, 7, 1, 19, kGreySteel);                                  // butt plate
+  Part(s, {{44, 6}, {84, 6}, {84, 10}, {44, 10}}, kGreySteel);      // receiver
+  Rect(s, 50, 4, 55, 5, kGreySteel);                                 // rear sight
+  Part(s, {{112, 7}, {160, 7}, {160, 9}, {112, 9}}, kGreySteel);    // barrel
+  Rect(s, 155, 4, 157, 6, kGreySteel);                               // front sight
+  Part(s, {{100, 9}, {112, 9}, {112, 12}, {100, 12}}, kGreySteel);  // gas cylinder band
+  Line(s, {58, 13}, {58, 17}, kSteel1);                              // trigger guard
   Line(s, {58, 17}, {68, 17}, kSteel1);
   Line(s, {68, 13}, {68, 17}, kSteel1);
   Line(s, {62, 13}, {63, 16}, kGunBlack);
-  Line(s, {20, 17}, {30, 15}, kSteel2);                                                       // sling swivel
+  Line(s, {20, 17}, {30, 15}, kSteel2);                              // sling swivel
   return s;
 }
 
 Sprite M16() {
   Sprite s(140, 24);
-  Part(s, {{0, 5}, {4, 5}, {34, 8}, {34, 12}, {4, 16}, {0, 16}}, kGunBlack, kGunGrey, kGunLight);  // stock
-  Part(s, {{34, 6}, {74, 6}, {74, 12}, {34, 13}}, kGunBlack, kGunGrey, kGunLight);                 // receiver
-  Part(s, {{40, 2}, {64, 2}, {64, 6}, {40, 6}}, kGunBlack, kGunGrey, kGunLight);                   // carrying handle
-  for (int x = 44; x < 62; ++x) Put(s, x, 4, kGunBlack);
-  Part(s, {{44, 12}, {51, 12}, {48, 21}, {42, 20}}, kGunBlack, kGunGrey, kGunLight);               // pistol grip
-  Part(s, {{56, 12}, {64, 12}, {66, 22}, {59, 22}}, kGunBlack, kGunGrey, kGunLight);               // magazine
-  Part(s, {{74, 6}, {110, 7}, {110, 11}, {74, 12}}, kGunBlack, kGunGrey, kGunLight);               // handguard
-  for (int x = 78; x < 108; x += 3) Line(s, {static_cast<double>(x), 8}, {static_cast<double>(x), 10}, kGunBlack);
-  Part(s, {{104, 2}, {107, 2}, {109, 7}, {104, 7}}, kGunBlack, kGunGrey, kGunLight);               // front sight
-  Part(s, {{110, 8}, {132, 8}, {132, 10}, {110, 10}}, kGunBlack, kSteel1, kSteel2);                // barrel
-  Part(s, {{131, 7}, {138, 7}, {138, 11}, {131, 11}}, kGunBlack, kSteel1, kSteel2);                // flash hider
-  Line(s, {51, 13}, {51, 16}, kGunGrey);                                                            // trigger
+  // Fixed stock: the top runs straight on from the bore line, the underside
+  // drops to the butt.
+  Part(s, {{0, 8}, {36, 8}, {36, 13}, {0, 17}}, kBlackFinish);
+  Rect(s, 0, 8, 1, 16, kBlackFinish);  // butt plate
+  // Upper and lower receiver, and the magazine well.
+  Part(s, {{36, 7}, {77, 7}, {77, 12}, {36, 13}}, kBlackFinish);
+  Part(s, {{36, 12}, {62, 12}, {62, 14}, {38, 14}}, kBlackFinish);
+  // Carrying handle with its rear sight; open underneath.
+  Part(s, {{40, 3}, {66, 3}, {66, 7}, {40, 7}}, kBlackFinish);
+  Clear(s, 45, 5, 62, 6);
+  // Pistol grip, raked back, and the long straight 20-round magazine.
+  Part(s, {{44, 14}, {50, 14}, {47, 21}, {42, 21}}, kBlackFinish);
+  Part(s, {{55, 14}, {62, 14}, {62, 21}, {56, 21}}, kBlackFinish);
+  for (int y = 16; y <= 19; y += 3) Line(s, {57, static_cast<double>(y)}, {60, static_cast<double>(y)}, kGunBlack);
+  Line(s, {52, 9}, {61, 9}, kGunBlack);  // ejection port
+  // Trigger guard and trigger.
+  Line(s, {50, 16}, {54, 16}, kGunBlack);
+  Put(s, 51, 15, kGunGrey);
+  // Slim handguard, tapering to the front sight, with cooling slots.
+  Part(s, {{77, 7.5}, {104, 8.5}, {104, 12.5}, {77, 13}}, kBlackFinish);
+  for (int x = 80; x < 103; x += 3) Put(s, x, 10, kGunBlack);
+  Rect(s, 76, 6, 78, 13, kBlackFinish);  // the ring at its back
+  // The triangular front sight tower over the barrel.
+  Part(s, {{104, 12}, {104, 9}, {107, 3}, {109, 3}, {111, 9}, {111, 12}}, kBlackFinish);
+  // Thin barrel and the slotted flash hider.
+  Part(s, {{104, 9.5}, {131, 9.5}, {131, 11.5}, {104, 11.5}}, kGreySteel);
+  Part(s, {{131, 9}, {139, 9}, {139, 12}, {131, 12}}, kBlackFinish);
+  Put(s, 134, 10, kGunBlack);
+  Put(s, 136, 10, kGunBlack);
   return s;
 }
 
 Sprite M60() {
   Sprite s(152, 24);
-  Part(s, {{0, 6}, {4, 6}, {30, 8}, {30, 14}, {4, 17}, {0, 17}}, kGunBlack, kGunGrey, kGunLight);  // stock
-  Part(s, {{30, 5}, {82, 5}, {82, 13}, {30, 14}}, kSteel1, kSteel2, kSteel3);                       // receiver
-  Part(s, {{52, 2}, {80, 3}, {80, 5}, {52, 5}}, kSteel1, kSteel2, kSteel4);                         // feed cover
-  Part(s, {{36, 13}, {43, 13}, {40, 21}, {34, 20}}, kGunBlack, kGunGrey, kGunLight);                // pistol grip
-  // The belt of cartridges hanging from the feed tray.
-  for (int i = 0; i < 5; ++i) {
-    double x = 66 + i * 3.2, y = 13 + i * 1.6;
-    Part(s, {{x, y}, {x + 2, y}, {x + 2, y + 5}, {x, y + 5}}, 113, 117, 121);
-    Put(s, static_cast<int>(x), static_cast<int>(y + 5), 120);
+  // Long plastic butt stock.
+  Part(s, {{0, 7}, {31, 8}, {31, 12}, {0, 15}}, kBlackFinish);
+  Rect(s, 0, 7, 1, 14, kBlackFinish);
+  // The big receiver box and the hinged feed cover on top.
+  Part(s, {{31, 5}, {82, 5}, {82, 12}, {31, 12}}, kGreySteel);
+  Part(s, {{50, 2.5}, {80, 2.5}, {82, 5}, {48, 5}}, kGreySteel);
+  Rect(s, 76, 2, 79, 3, kGreySteel);  // cover latch
+  Line(s, {34, 9}, {47, 9}, kSteel1);  // receiver seam
+  // Pistol grip and trigger guard.
+  Part(s, {{36, 12}, {43, 12}, {41, 20}, {34, 20}}, kBlackFinish);
+  Line(s, {43, 15}, {48, 15}, kGunBlack);
+  Line(s, {48, 13}, {48, 15}, kGunBlack);
+  // The belt: brass rounds in dark links hanging from the feed tray.
+  Rect(s, 54, 12, 62, 12, kBlackFinish);
+  for (int i = 0; i < 6; ++i) {
+    int x = 56 + i * 3, y = 12 + (i < 4 ? i : 3);
+    FillRect(s, x, y, x + 1, y + 3, i % 2 ? 117 : 119);
+    Put(s, x, y, 122);                    // lit shoulder of the case
+    Put(s, x + 1, y + 4, kSteel1);        // link
+    Put(s, x + 2, y + 2, kGunBlack);
   }
-  Part(s, {{82, 7}, {146, 7}, {146, 10}, {82, 10}}, kSteel1, kSteel2, kSteel3);                     // barrel
-  Part(s, {{82, 10}, {112, 10}, {112, 12}, {82, 12}}, kGunBlack, kGunGrey, kGunLight);              // gas tube
-  Part(s, {{90, 2}, {98, 2}, {98, 7}, {90, 7}}, kGunBlack, kGunGrey, kGunLight);                    // carrying handle
-  Part(s, {{140, 4}, {143, 4}, {143, 7}, {140, 7}}, kSteel1, kSteel2, kSteel3);                     // front sight
-  Part(s, {{145, 6}, {151, 6}, {151, 11}, {145, 11}}, kGunBlack, kSteel1, kSteel2);                 // flash hider
-  // Bipod legs folded back under the barrel.
-  Line(s, {118, 11}, {102, 15}, kGunGrey);
-  Line(s, {118, 12}, {102, 16}, kGunBlack);
+  // Thick barrel with the gas cylinder under it and the carrying handle.
+  Part(s, {{82, 6}, {140, 6}, {140, 10}, {82, 10}}, kGreySteel);
+  Part(s, {{82, 10}, {114, 10}, {114, 12}, {82, 12}}, kBlackFinish);
+  Part(s, {{92, 2.5}, {104, 2.5}, {104, 6}, {92, 6}}, kBlackFinish);
+  Clear(s, 95, 4, 101, 5);
+  Rect(s, 136, 3, 138, 5, kGreySteel);  // front sight
+  // Flared flash hider.
+  Part(s, {{140, 6}, {151, 5}, {151, 11}, {140, 10}}, kBlackFinish);
+  // Bipod legs spread down to the ground line.
+  Line(s, {112, 12}, {104, kWellBottom}, kGunGrey);
+  Line(s, {113, 12}, {105, kWellBottom}, kGunBlack);
+  Line(s, {114, 12}, {122, kWellBottom}, kGunGrey);
+  Line(s, {115, 12}, {123, kWellBottom}, kGunBlack);
   return s;
 }
 
