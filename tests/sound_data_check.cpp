@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/audio_engine.h"
@@ -19,6 +20,7 @@
 #include "platform/sound_data_check.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
+#include "sound/song_compiler.h"
 #include "sound/sound.h"
 #include "sound/sound_tables.h"
 #include "temp_folders.h"
@@ -189,6 +191,51 @@ TEST(SongCheck, TheTrackIsReadAsThePlayerReadsIt) {
     const platform::SongCheck check = platform::CheckSong(c.song.data(), c.song.size());
     EXPECT_EQ(check.length, c.length) << c.what << ": " << check.problem;
     EXPECT_EQ(check.problem.empty(), c.length != 0) << c.what;
+  }
+}
+
+// A drum's falling pitch: the player bends a note by a semitone at most, so
+// the compiler plays the fall as short notes a tick apart. Each must end
+// before the next starts (two at once would take a second voice), and no
+// step may repeat the pitch that follows it (the player takes a repeated
+// note on as that note's end).
+TEST(SongCompiler, ADropIsShortNotesEachEndedBeforeTheNextThatThePlayerTakes) {
+  const std::string head = "tempo 120\ninstrument k mod 01 10 F8 F8 0 car 01 00 F5 F6 0 fb 0A\n";
+  const songc::Song song =
+      songc::ParseSong(head + "voice 1 k gate=50 drop=12/5\n A1:q r drop=0 A1 r |\nend\n", "kick");
+  std::vector<std::tuple<uint32_t, int, int>> notes;  // tick, note, velocity (0 ends a note)
+  for (const auto& e : song.events)
+    if (e.kind != songc::Event::Program)
+      notes.emplace_back(e.tick, e.data, e.kind == songc::Event::NoteOn ? e.velocity : 0);
+  const std::vector<std::tuple<uint32_t, int, int>> expected = {
+      {0, 45, 110}, {1, 45, 0}, {1, 38, 110}, {2, 38, 0}, {2, 33, 110}, {24, 33, 0},  // the dropped kick
+      {96, 33, 110}, {120, 33, 0}};                                                  // drop=0: a plain note
+  EXPECT_EQ(notes, expected);
+  const Bytes bytes = songc::EncodeCmf(song);
+  EXPECT_EQ(platform::CheckSong(bytes.data(), bytes.size()).problem, "");
+  platform::AudioEngine engine(44100);
+  EXPECT_TRUE(engine.StartSong(bytes.data(), bytes.size()));
+
+  const struct {
+    const char* drop;
+    const char* message;
+  } bad[] = {
+      {"drop=5/12", "drop steps must fall"},
+      {"drop=7/7", "drop steps must fall"},
+      {"drop=0/3", "is outside 1..48"},
+      {"drop=9/8/7/6/5/4/3/2/1", "more than 8 steps"},
+      {"gate=1 drop=3", "too short for its drop"},
+      {"drop=48", "starts its drop above the highest note"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.drop);
+    const std::string source = head + "voice 1 k " + c.drop + "\n C5:q r:h. |\nend\n";
+    try {
+      songc::ParseSong(source, "kick.song");
+      ADD_FAILURE() << "accepted";
+    } catch (const songc::SongError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
   }
 }
 

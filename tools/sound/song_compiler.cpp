@@ -28,6 +28,7 @@ struct VoiceState {
   uint32_t duration = 0;
   int velocity = 110;
   int gate = 90;
+  std::vector<int> drop;  // semitones above each note, one tick a step
 };
 
 class Parser {
@@ -243,6 +244,8 @@ class Parser {
         v.velocity = ParseInt(t.substr(4), 1, 127);
       } else if (t.rfind("gate=", 0) == 0) {
         v.gate = ParseInt(t.substr(5), 1, 100);
+      } else if (t.rfind("drop=", 0) == 0) {
+        ParseDrop(t.substr(5), v);
       } else if (t.rfind("inst=", 0) == 0) {
         Emit(Event::Program, v, v.tick, static_cast<uint8_t>(InstrumentIndex(t.substr(5))));
       } else {
@@ -254,7 +257,16 @@ class Parser {
           const int note = ParsePitch(pitchText) + transpose;
           if (note < 12 || note > 119) Fail("note '" + t + "' transposed out of range");
           const uint32_t sounding = std::max<uint32_t>(1, v.duration * static_cast<uint32_t>(v.gate) / 100);
-          Emit(Event::NoteOn, v, v.tick, static_cast<uint8_t>(note), static_cast<uint8_t>(v.velocity));
+          if (sounding <= v.drop.size())
+            Fail("'" + t + "' sounds too short for its drop of " + std::to_string(v.drop.size()) + " steps");
+          uint32_t at = v.tick;
+          for (int step : v.drop) {
+            if (note + step > 119) Fail("note '" + t + "' starts its drop above the highest note");
+            Emit(Event::NoteOn, v, at, static_cast<uint8_t>(note + step), static_cast<uint8_t>(v.velocity));
+            Emit(Event::NoteOff, v, at + 1, static_cast<uint8_t>(note + step));
+            ++at;
+          }
+          Emit(Event::NoteOn, v, at, static_cast<uint8_t>(note), static_cast<uint8_t>(v.velocity));
           // A note on at velocity 0 ends it: the reader mishandles real note offs.
           Emit(Event::NoteOff, v, v.tick + sounding, static_cast<uint8_t>(note));
         }
@@ -263,10 +275,28 @@ class Parser {
     }
   }
 
+  // drop=24/12/5: strictly falling steps above the note (a step equal to
+  // the next would read as that note's end); drop=0 plays notes plainly.
+  void ParseDrop(std::string_view text, VoiceState& v) const {
+    v.drop.clear();
+    if (text == "0") return;
+    size_t pos = 0;
+    for (;;) {
+      const size_t slash = text.find('/', pos);
+      const size_t length = slash == std::string_view::npos ? std::string_view::npos : slash - pos;
+      const int step = ParseInt(text.substr(pos, length), 1, 48);
+      if (!v.drop.empty() && step >= v.drop.back()) Fail("drop steps must fall: '" + std::string(text) + "'");
+      v.drop.push_back(step);
+      if (v.drop.size() > 8) Fail("a drop of more than 8 steps: '" + std::string(text) + "'");
+      if (slash == std::string_view::npos) break;
+      pos = slash + 1;
+    }
+  }
+
   void CompileVoice(const VoiceSource& source) {
     line_ = source.line;
     const auto& h = source.header;
-    if (h.size() < 3) Fail("voice wants: voice N INSTRUMENT [vel=V] [gate=G]");
+    if (h.size() < 3) Fail("voice wants: voice N INSTRUMENT [vel=V] [gate=G] [drop=S/S]");
     VoiceState v;
     v.number = ParseInt(h[1].text, 1, 9);
     v.channel = static_cast<uint8_t>(v.number - 1);
@@ -276,7 +306,7 @@ class Parser {
     Emit(Event::Program, v, 0, static_cast<uint8_t>(InstrumentIndex(h[2].text)));
     std::vector<Token> settings(h.begin() + 3, h.end());
     Play(settings, 0, v, 0);
-    if (v.tick != 0) Fail("voice header may only set vel= and gate=");
+    if (v.tick != 0) Fail("voice header may only set vel=, gate= and drop=");
     Play(source.body, 0, v, 0);
     line_ = source.line;
     if (v.tick == 0) Fail("voice " + h[1].text + " plays nothing");

@@ -12,7 +12,7 @@
 //       attack/decay (60h), sustain/release (80h), wave select (E0h) of the
 //       modulator and the carrier, then feedback/connection (C0h).
 //   pattern NAME ... end         a reusable run of tokens
-//   voice N INSTRUMENT [vel=V] [gate=G] ... end
+//   voice N INSTRUMENT [vel=V] [gate=G] [drop=S/S] ... end
 //       voice 1..9, each one MIDI channel that sounds one note at a time.
 // Tokens inside patterns and voices:
 //   C4:q  F#3:e.  Bb2:h+e  r:q   note or rest; durations w h q e s t, '.'
@@ -22,6 +22,12 @@
 //   @NAME  @NAME+5  @NAME-12*2   play a pattern, transposed, repeated
 //   vel=V  gate=G  inst=NAME     velocity 1..127, sounding part of each note
 //                                in percent, instrument change
+//   drop=24/12/5  drop=0         each following note starts that many
+//                                semitones higher, one tick a step, before
+//                                it settles on its own pitch (a drum's pitch
+//                                falling); 0 ends it. The player bends at
+//                                most a semitone, so the fall is made of
+//                                short notes.
 // Every voice must last exactly as long as the others, so the song loops
 // cleanly when it jumps back to its start.
 #pragma once
