@@ -1,6 +1,8 @@
 // The screen recipes against the slots and colour roles the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,43 @@ TEST(ArtScreens, MainMenuLabelsStayInsideTheirItems) {
     }
   }
   for (int item = 0; item < 7; ++item) EXPECT_GT(seen[item], 0) << "no label for item " << item + 1;
+}
+
+// Relative luminance of an 8-bit colour (sRGB), 0..1.
+double Luminance(art::Rgb c) {
+  auto lin = [](uint8_t v) {
+    double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+TEST(ArtScreens, TextAreasStayDarkBehindTheLightLetters) {
+  // Where the game writes its lines over a picture, the light letter face
+  // must stand out from every pixel behind it: a bright shape slipping into
+  // one of these areas makes the text unreadable.
+  struct Area {
+    int picture, x1, y1, x2, y2;
+    uint8_t face;
+  };
+  constexpr Area kAreas[] = {
+      {10, 0, 160, 319, 192, art::kFontFace},   // instruction lines
+      {12, 0, 160, 319, 192, art::kFontFace},
+      {14, 180, 25, 310, 68, art::kFontFace},   // "But wait..."
+      {14, 5, 115, 145, 188, art::kFontFace},   // the two offers
+      {15, 0, 140, 180, 188, art::kFontFace},   // the edition's lines
+      {2, 0, 150, 160, 179, art::kCreditsText},  // the credits strip
+  };
+  for (const Area& a : kAreas) {
+    SCOPED_TRACE("picture " + std::to_string(a.picture) + " area at " + std::to_string(a.x1) + "," +
+                 std::to_string(a.y1));
+    art::Picture pic = art::ScreenPicture(a.picture);
+    double face = Luminance(pic.palette[a.face]);
+    double brightest = 0;
+    for (int y = a.y1; y <= a.y2; ++y)
+      for (int x = a.x1; x <= a.x2; ++x) brightest = std::max(brightest, Luminance(pic.palette[pic.at(x, y)]));
+    EXPECT_GE((face + 0.05) / (brightest + 0.05), 3.0);
+  }
 }
 
 TEST(ArtScreens, ExitScreenLeavesTheCursorAndMessageRowsFree) {

@@ -1,9 +1,8 @@
-// The two instruction scenes. The game draws arrows over them at fixed
+// The instructions' Scud scene. The game draws arrows over it at fixed
 // places, so each thing the pages talk about sits where its arrow points:
 // settlements under the downward arrows, the launcher at the lower left,
 // the chopper and the jet left of their arrows, a crosshair between the
-// two facing arrows; on the battlefield the window, doorway and foxhole.
-// Rows 156..199 stay dark for the three lines of text.
+// two facing arrows. Rows 156..199 stay dark for the three lines of text.
 #include "art/palette_plan.h"
 #include "art/screens/paint.h"
 #include "art/screens/pictures.h"
@@ -17,12 +16,6 @@ constexpr int kNight = 160, kNightCount = 24;  // 160..183
 constexpr uint8_t kStar = 184, kMoon = 185, kGround = 186, kGroundDark = 187, kHouse = 188, kHouseLit = 189;
 constexpr uint8_t kShape = 190, kTrailGrey = 191, kFlame = 192, kGlowA = 193, kGlowB = 194, kMissileBody = 195;
 constexpr uint8_t kSight = 196, kFar = 197;
-
-// Battlefield day.
-constexpr int kDay = 160, kDayCount = 20;  // 160..179
-constexpr uint8_t kSandA = 180, kSandB = 181, kSandC = 182, kWallLit = 183, kWallShade = 184, kOpening = 185;
-constexpr uint8_t kRoof = 186, kBag = 187, kBagDark = 188, kHill = 189, kPalmGreen = 190, kTrim = 191;
-constexpr uint8_t kDarkBand = 192, kRubble = 193;
 
 void Settlement(Picture& pic, int x1, int x2, int baseY, int seed) {
   Houses(pic, x1, x2, baseY, 22, seed, kHouse);
@@ -99,62 +92,6 @@ Picture ScudScenePicture() {
   // The damage bar the last page points at.
   FillRect(pic, 3, 3, 53, 6, kBarGreen);
   FrameRect(pic, 2, 2, 54, 7, 28);
-  return pic;
-}
-
-Picture CombatScenePicture() {
-  Picture pic;
-  Palette& p = pic.palette = BasePalette();
-  SetGradient(p, kDay, kDayCount, {{72, 120, 196}, {152, 188, 228}, {236, 228, 204}});
-  SetColour(p, kSandA, {220, 188, 128});
-  SetColour(p, kSandB, {200, 164, 104});
-  SetColour(p, kSandC, {176, 140, 88});
-  SetColour(p, kWallLit, {228, 204, 160});
-  SetColour(p, kWallShade, {168, 140, 104});
-  SetColour(p, kOpening, {28, 20, 16});
-  SetColour(p, kRoof, {140, 112, 80});
-  SetColour(p, kBag, {184, 160, 112});
-  SetColour(p, kBagDark, {112, 92, 60});
-  SetColour(p, kHill, {180, 168, 156});
-  SetColour(p, kPalmGreen, {48, 72, 36});
-  SetColour(p, kTrim, {120, 92, 64});
-  SetColour(p, kDarkBand, {44, 32, 20});
-  SetColour(p, kRubble, {140, 120, 92});
-
-  VerticalBands(pic, 0, 60, kDay, kDayCount);
-  Ridge(pic, 52, 4, 9, 62, kHill);
-  Houses(pic, 0, 130, 60, 14, 21, kHill);
-  FillRect(pic, 0, 61, 319, 99, kSandA);
-  FillRect(pic, 0, 100, 319, 127, kSandB);
-  FillRect(pic, 0, 128, 319, 155, kSandC);
-  FillRect(pic, 0, 156, 319, 199, kDarkBand);
-  HLine(pic, 0, 319, 155, kTrim);
-
-  // The low house with the window the first arrow points into.
-  FillRect(pic, 140, 50, 196, 96, kWallLit);
-  FillRect(pic, 140, 46, 196, 50, kRoof);
-  FillRect(pic, 166, 68, 178, 79, kOpening);
-  FillRect(pic, 146, 62, 154, 72, kOpening);
-  // The tall house: a window (arrow at 191, 45) and a doorway (188, 75).
-  FillRect(pic, 200, 28, 262, 96, kWallLit);
-  FillRect(pic, 252, 28, 262, 96, kWallShade);
-  FillRect(pic, 198, 24, 264, 28, kRoof);
-  FillRect(pic, 208, 43, 220, 55, kOpening);
-  FillRect(pic, 232, 43, 244, 55, kOpening);
-  FillRect(pic, 206, 70, 218, 96, kOpening);
-  FillRect(pic, 232, 70, 244, 80, kOpening);
-  HLine(pic, 200, 262, 60, kTrim);
-  // Rubble and a burnt-out truck between the lanes.
-  FillPolygon(pic, {{262, 96}, {290, 96}, {282, 88}, {270, 86}}, kRubble);
-  // The foxhole under the arrow at (85, 70): a ring of sandbags.
-  FillEllipse(pic, 90, 90, 14, 5, kBagDark);
-  FillEllipse(pic, 90, 88, 10, 3, kOpening);
-  for (int i = 0; i < 6; ++i) FillEllipse(pic, 78 + i * 5, 91, 3, 2, kBag);
-  Palm(pic, 24, 100, 50, kPalmGreen, 1);
-  Palm(pic, 300, 98, 44, kPalmGreen, -1);
-  // Sandbags at the far end of the run, where the squad reaches safety.
-  for (int i = 0; i < 5; ++i) FillEllipse(pic, 230 + i * 6, 150, 3.5, 2.2, kBag);
-  for (int i = 0; i < 4; ++i) FillEllipse(pic, 233 + i * 6, 146, 3.5, 2.2, kBag);
   return pic;
 }
 
