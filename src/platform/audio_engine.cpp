@@ -37,9 +37,10 @@ class MemoryProvider : public CFileProvider {
 
 // The card's own levels before the mixer. The OPL core peaks near -8 dBFS
 // with all nine voices busy; doubling it puts a full song level with the
-// effects, which are synthesised close to full scale.
+// effects, which are synthesised close to full scale and play at the DAC's
+// full scale (the output stage after the card keeps the sum from clipping).
 constexpr double kMusicLevel = 2.0;
-constexpr double kEffectLevel = 0.8;
+constexpr double kEffectLevel = 1.0;
 
 }  // namespace
 
@@ -92,6 +93,7 @@ struct AudioEngine::Impl {
   std::unique_ptr<CcmfPlayer> player;
   double framesToUpdate = 0;  // until the player's next update()
   std::vector<int16_t> scratch;
+  std::vector<float> mixed;
 
   std::vector<uint8_t> effect;
   uint64_t effectPos = 0;   // 32.32 fixed point, in source samples
@@ -181,9 +183,17 @@ void AudioEngine::SetMusicVolume(uint16_t bx) { impl_->musicLevel = static_cast<
 void AudioEngine::SetEffectsVolume(uint16_t bx) { impl_->effectsLevel = static_cast<uint8_t>(bx); }
 
 void AudioEngine::Render(int16_t* out, size_t frames) {
+  std::vector<float>& mixed = impl_->mixed;
+  mixed.resize(2 * frames);
+  RenderMix(mixed.data(), frames);
+  for (size_t i = 0; i < 2 * frames; ++i)
+    out[i] = static_cast<int16_t>(std::clamp(std::lround(mixed[i]), -32768L, 32767L));
+}
+
+void AudioEngine::RenderMix(float* out, size_t frames) {
   Impl& m = *impl_;
   if (!m.player && m.effect.empty()) {  // nothing loaded (the installation, a silent card): silence, cheaply
-    std::fill(out, out + 2 * frames, int16_t{0});
+    std::fill(out, out + 2 * frames, 0.0f);
     return;
   }
   std::vector<int16_t>& music = m.scratch;
@@ -212,10 +222,8 @@ void AudioEngine::Render(int16_t* out, size_t frames) {
       }
     }
     if (!effectAudible) effect = 0;
-    for (int side = 0; side < 2; ++side) {
-      const double mixed = music[2 * i + side] * musicGain[side] + effect * effectGain[side];
-      out[2 * i + side] = static_cast<int16_t>(std::clamp(std::lround(mixed), -32768L, 32767L));
-    }
+    for (int side = 0; side < 2; ++side)
+      out[2 * i + side] = static_cast<float>(music[2 * i + side] * musicGain[side] + effect * effectGain[side]);
   }
 }
 

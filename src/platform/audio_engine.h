@@ -80,6 +80,9 @@ class AudioEngine {
   // Fills frames stereo frames (2 x frames samples) and advances the music
   // and the effect by that much time.
   void Render(int16_t* out, size_t frames);
+  // The same mix in 16-bit units before the card's output clips it (it may
+  // pass full scale): for the loudspeaker stage after the card.
+  void RenderMix(float* out, size_t frames);
 
  private:
   struct Impl;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/platform_options.h"
+
 namespace platform {
 namespace {
 uint16_t Levels(uint8_t left, uint8_t right) { return static_cast<uint16_t>((left & 0x0F) << 4 | (right & 0x0F)); }
@@ -9,8 +11,18 @@ uint16_t Levels(uint8_t left, uint8_t right) { return static_cast<uint16_t>((lef
 
 EngineSoundOutput::EngineSoundOutput(SoundCardKind card, int outputRate, std::function<void()> lock,
                                      std::function<void()> unlock)
-    : card_(card), engine_(outputRate), lock_(std::move(lock)), unlock_(std::move(unlock)) {
+    : card_(card),
+      engine_(outputRate),
+      stage_(outputRate, CurrentOptions().volume),
+      lock_(std::move(lock)),
+      unlock_(std::move(unlock)) {
   engine_.SetCard(card);
+}
+
+void EngineSoundOutput::Render(int16_t* out, size_t frames) {
+  mix_.resize(2 * frames);  // grows once to the device's buffer, then stays
+  engine_.RenderMix(mix_.data(), frames);
+  stage_.Process(mix_.data(), out, frames);
 }
 
 void EngineSoundOutput::SetSongRepeat(bool repeat) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/audio_engine.h"
+#include "platform/output_stage.h"
 #include "platform/sound_output.h"
 
 namespace platform {
@@ -19,8 +21,11 @@ class EngineSoundOutput : public SoundOutput {
                     std::function<void()> unlock = {});
 
   // Called with the lock already held (inside the audio callback), or where
-  // nothing else runs: fills frames stereo frames.
-  void Render(int16_t* out, size_t frames) { engine_.Render(out, frames); }
+  // nothing else runs: fills frames stereo frames with what the loudspeaker
+  // plays, the card's mix through the output stage.
+  void Render(int16_t* out, size_t frames);
+  // The loudspeaker's volume, 0..400 percent (--volume; 100 at start).
+  void SetOutputVolume(int percent) { stage_.SetVolume(percent); }
 
   bool HasSoundBlaster() override { return card_ == SoundCardKind::SoundBlaster; }
   bool HasFmChip() override { return card_ != SoundCardKind::None; }
@@ -44,6 +49,8 @@ class EngineSoundOutput : public SoundOutput {
 
   SoundCardKind card_;
   AudioEngine engine_;
+  OutputStage stage_;
+  std::vector<float> mix_;
   std::function<void()> lock_, unlock_;
 };
 

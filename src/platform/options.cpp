@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/dos_clock.h"
+#include "platform/output_stage.h"
 #include "platform/platform_options.h"
 
 namespace platform {
@@ -140,6 +141,9 @@ constexpr OptionSpec kOptions[] = {
      },
      "--opl=NAME", "the FM chip's emulator: nuked (accurate, the default), or the\ncheaper woody, mame, ken, "
      "tatsuyuki (they sound different)"},
+    {"volume", Takes::Value, "a percentage 0..400",
+     [](Options& o, std::string_view v) { return ParseNumber(v, 0, OutputStage::kMaxVolume, o.volume); },
+     "--volume=PERCENT", "loudness of music and effects after the card's mixer\n(default 100; 0 is silent)"},
     {"free-memory", Takes::Value, "a number of bytes 0..16777216",
      [](Options& o, std::string_view v) { return ParseNumber<int32_t>(v, 0, 16 * 1024 * 1024, o.freeMemory); },
      "--free-memory=BYTES", "free conventional memory at start (default 614400)"},
@@ -237,6 +241,7 @@ std::string DefaultValueText(std::string_view name) {
   const Options defaults;
   if (name == "fullscreen") return defaults.fullscreen ? "yes" : "no";
   if (name == "free-memory") return std::to_string(defaults.freeMemory);
+  if (name == "volume") return std::to_string(defaults.volume);
   if (name == "unlock-word") return defaults.unlockWord;
   if (name == "printer") return defaults.printer;
   return "";

@@ -43,6 +43,7 @@ struct Options {
   std::string audioOut;    // --audio-out=FILE.wav (headless)
   SoundCardChoice soundCard = SoundCardChoice::Auto;
   OplEmulator opl = OplEmulator::Nuked;  // --opl=NAME
+  int volume = 100;                      // --volume=PERCENT: the loudspeaker after the card
   int32_t freeMemory = 614400;      // --free-memory=BYTES
   std::string unlockWord = "DESERTSTORM";  // --unlock-word=WORD
   std::string printer = "LPT1.TXT"; // --printer=FILE | |COMMAND | none
