@@ -37,7 +37,10 @@ void Dunes(Picture& pic) {
   Ridge(pic, kHorizon - 4, 4, 3, kHorizon + 4, dusk::kFarRange);
   for (int x = 0; x < kPictureWidth; ++x) {
     int crest = RidgeY(x, kHorizon + 3, 2, 7);
-    int rise = x > 186 ? RidgeY(x, 150, 8, 11) - static_cast<int>((x - 186) * 0.12) : kPictureHeight;
+    // Its left flank sweeps down out of the picture, clear of the lines.
+    int flank = std::max(0, 200 - x);
+    int rise = x > 186 ? RidgeY(x, 150, 8, 11) - static_cast<int>((x - 186) * 0.12) + flank * flank / 4
+                       : kPictureHeight;
     for (int y = crest; y < kPictureHeight; ++y) {
       uint8_t c;
       if (y == crest) {
@@ -157,7 +160,7 @@ Picture OrderPicture() {
   Palm(pic, 12, kHorizon + 1, 16, kSilhouetteFar, 1);
   Box(pic);
   Disks(pic);
-  Burst(pic, 258, 166);
+  Burst(pic, 258, 162);
   return pic;
 }
 

@@ -81,8 +81,8 @@ void Shore(Picture& pic) {
         c = OrderedDither(x, y, 0.5 + 0.15 * from) ? kFoam : pic.at(x, y);  // the surf breaking
       } else if (from < 2) {
         c = kWetSand;
-      } else if (from < beach) {
-        c = static_cast<uint8_t>(kDune + 1);  // the flat beach, catching the glow
+      } else if (from < beach || !OrderedDither(x, y, (from - beach) / 12.0)) {
+        c = static_cast<uint8_t>(kDune + 1);  // the flat beach, catching the glow, fading into the dunes
       } else if (y == crest) {
         c = kDune;
       } else {
@@ -156,11 +156,14 @@ Picture PromoPicture() {
   Missile(pic, 126, 26, heading, 13, kBody, kShapeA);
   FillEllipse(pic, 126, 27, 1.5, 1.5, kFlame);
   // The tank duel on the beach, the sun behind them.
+  FillEllipse(pic, 204, 158.5, 32, 2.2, kShapeB);
   Tank(pic, 206, 158, 1.6, kShapeA, false);
+  FillEllipse(pic, 293, 136.5, 22, 1.6, kShapeA);
   Tank(pic, 292, 136, 1.1, kShapeB, true);
   FillEllipse(pic, 254, 138, 5, 3, kFlash);
   FillEllipse(pic, 254, 138, 2, 1.5, kFlame);
-  FillEllipse(pic, 266, 131, 4, 3, kFlame);
+  FillEllipse(pic, 259, 123, 3, 2, kFlash);
+  FillEllipse(pic, 258, 123, 1.5, 1, kFlame);
   return pic;
 }
 
