@@ -128,4 +128,24 @@ TEST(CombatArtRecipes, PostImagesStayAboveTheTroopBand) {
   }
 }
 
+TEST(CombatArtRecipes, WeaponIconsStayInsideThePanelsWell) {
+  // The icon is drawn once over the panel; a cell over its bevel or the
+  // frame around it shows as a gun poking through the panel's edge.
+  const auto icons = art::combat::WeaponIcons();
+  for (int n : {9, 11}) {
+    const art::Picture p = art::CombatBackground(n);
+    for (size_t i = 0; i < icons.size(); ++i) {
+      SCOPED_TRACE(std::string(combat::kWeapons[i].name) + " on picture " + std::to_string(n));
+      const art::Sprite& icon = icons[i];
+      for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+          if (icon.at(x, y) == art::kClear) continue;
+          const int sx = combat::kWeapons[i].iconX + x, sy = combat::kWeapons[i].iconY + y;
+          ASSERT_LT(sx, art::kPictureWidth);
+          ASSERT_EQ(p.at(sx, sy), art::kPanelFillLight) << "cell " << x << "," << y;
+        }
+    }
+  }
+}
+
 }  // namespace

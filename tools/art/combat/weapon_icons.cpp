@@ -154,8 +154,8 @@ Sprite M60() {
   Rect(s, 0, 7, 1, 14, kBlackFinish);
   // The big receiver box and the hinged feed cover on top.
   Part(s, {{31, 5}, {82, 5}, {82, 12}, {31, 12}}, kGreySteel);
-  Part(s, {{50, 2.5}, {80, 2.5}, {82, 5}, {48, 5}}, kGreySteel);
-  Rect(s, 76, 2, 79, 3, kGreySteel);  // cover latch
+  Part(s, {{50, 3}, {80, 3}, {82, 5}, {48, 5}}, kGreySteel);
+  Rect(s, 76, 3, 79, 3, kBlackFinish);  // cover latch
   Line(s, {34, 9}, {47, 9}, kSteel1);  // receiver seam
   // Pistol grip and trigger guard.
   Part(s, {{36, 12}, {43, 12}, {41, 20}, {34, 20}}, kBlackFinish);
@@ -173,8 +173,8 @@ Sprite M60() {
   // Thick barrel with the gas cylinder under it and the carrying handle.
   Part(s, {{82, 6}, {140, 6}, {140, 10}, {82, 10}}, kGreySteel);
   Part(s, {{82, 10}, {114, 10}, {114, 12}, {82, 12}}, kBlackFinish);
-  Part(s, {{92, 2.5}, {104, 2.5}, {104, 6}, {92, 6}}, kBlackFinish);
-  Clear(s, 95, 4, 101, 5);
+  Part(s, {{92, 3}, {104, 3}, {104, 6}, {92, 6}}, kBlackFinish);
+  Clear(s, 95, 5, 101, 5);
   Rect(s, 136, 3, 138, 5, kGreySteel);  // front sight
   // Flared flash hider.
   Part(s, {{140, 6}, {151, 5}, {151, 11}, {140, 10}}, kBlackFinish);
