@@ -43,6 +43,7 @@ struct Pose {
   Vec farFoot{0, 4}, nearFoot{0, 4};  // ankles
   double farToe = 0, nearToe = 0;     // foot angle, degrees, positive toe up
   bool kneelFar = false;              // far knee bends down onto the ground
+  bool prone = false;                 // on the ground: legs out behind, knees bend downward
   // The rifle: where the pistol grip is (relative to the hip) and its angle
   // above the horizontal. Without rifleHeld the hands go to farHand/nearHand.
   Vec grip{7, 14};
@@ -55,7 +56,6 @@ struct Pose {
   bool flash = false;
   int blood = 0;   // 0 none, 1 spurt from the chest, 2 spray, 3 pool
   int dust = 0;    // puffs at the feet
-  bool lying = false;  // the whole figure on the ground, face down
 };
 
 Vec Rot(double deg) { return {std::sin(deg * kDeg), std::cos(deg * kDeg)}; }
@@ -213,25 +213,19 @@ void Paint(Sprite& s, const Lane& lane, const Pose& pose, int hipColumn, int see
 
   auto leg = [&](Vec foot, double toe, bool far, bool kneel, int limbSeed) {
     Vec hipJ = hip + Vec{far ? -1.5 : 1.0, 0};
-    Vec knee = SolveJoint(hipJ, foot, kThigh, kShin, kneel ? Vec{0.3, -1} : Vec{1, 0.15});
+    Vec bend = kneel ? Vec{0.3, -1} : (pose.prone ? Vec{0, -1} : Vec{1, 0.15});
+    Vec knee = SolveJoint(hipJ, foot, kThigh, kShin, bend);
     p.Limb(hipJ, knee, 5.6, limbSeed, far);
     p.Limb(knee, foot, 4.6, limbSeed + 1, far);
     p.Boot(foot, toe, far);
   };
 
-  if (pose.lying) {
-    // Face down, head forward: the legs trail behind the hip on the ground.
-    p.Limb(hip + Vec{-1, 0}, hip + Vec{-24, 1.5}, 5.2, seed + 21, true);
-    p.Limb(hip + Vec{-24, 1.5}, hip + Vec{-47, 2.5}, 4.4, seed + 22, true);
-    p.Boot(hip + Vec{-49, 3}, 80, true);
-  } else {
-    // The far arm and leg first, in shadow.
-    if (!pose.rifleHeld || !pose.rifleShouldered) {
-      p.Limb(shoulderFar, farElbow, 4.2, seed + 1, true);
-      p.Limb(farElbow, farHand, 3.7, seed + 2, true);
-    }
-    leg(pose.farFoot, pose.farToe, true, pose.kneelFar, seed + 3);
+  // The far arm and leg first, in shadow.
+  if (!pose.rifleHeld || !pose.rifleShouldered) {
+    p.Limb(shoulderFar, farElbow, 4.2, seed + 1, true);
+    p.Limb(farElbow, farHand, 3.7, seed + 2, true);
   }
+  leg(pose.farFoot, pose.farToe, true, pose.kneelFar, seed + 3);
   // Pack on the back, then the torso with its belt.
   Vec packC = hip + up * 20 + back * 7;
   p.Limb(packC - up * 6, packC + up * 5, 6.0, seed + 9, true);
@@ -240,13 +234,7 @@ void Paint(Sprite& s, const Lane& lane, const Pose& pose, int hipColumn, int see
     Vec b0 = hip + up * 3 + back * 8, b1 = hip + up * 3 - back * 8;
     Capsule(s, p.P(b0), p.P(b1), p.R(1.5), [](int, int, double l) { return Shade3(l, kCamoBrownDark, kWebbing, kKhaki); });
   }
-  if (pose.lying) {
-    p.Limb(hip + Vec{0, 0}, hip + Vec{-22, 3.5}, 5.4, seed + 23, false);
-    p.Limb(hip + Vec{-22, 3.5}, hip + Vec{-45, 1.5}, 4.6, seed + 24, false);
-    p.Boot(hip + Vec{-47, 1}, 90, false);
-  } else {
-    leg(pose.nearFoot, pose.nearToe, false, false, seed + 5);
-  }
+  leg(pose.nearFoot, pose.nearToe, false, false, seed + 5);
   if (pose.rifleHeld) {
     p.Rifle(grip, pose.rifleAngle, pose.flash);
   } else if (pose.looseAngle != 0 || pose.looseRifle.x != 0 || pose.looseRifle.y != 0) {
@@ -303,13 +291,14 @@ Pose Frame(int f) {
       q.hip = {0, 30}; q.lean = 50; q.farFoot = {-26, 4}; q.nearFoot = {16, 4}; q.farToe = -80; q.kneelFar = true;
       q.grip = {16, 8}; q.rifleAngle = 8;
       return q;
-    case 10:  // landing on his belly
-      q.hip = {-4, 12}; q.lean = 76; q.farFoot = {-44, 5}; q.nearFoot = {-40, 8}; q.farToe = -80; q.nearToe = -70;
-      q.grip = {22, 5}; q.rifleAngle = 4; q.dust = 1;
+    case 10:  // landing on his belly, rifle thrust out ahead, heels still up
+      q.hip = {-4, 13}; q.lean = 80; q.prone = true; q.farFoot = {-51, 17}; q.nearFoot = {-49, 14};
+      q.farToe = -125; q.nearToe = -115; q.grip = {48, 2}; q.rifleAngle = 6; q.dust = 1;
       return q;
-    case 11:  // prone, aiming (held)
-      q.hip = {-6, 8}; q.lean = 82; q.headTilt = -14; q.farFoot = {-48, 4}; q.nearFoot = {-46, 6}; q.farToe = -85;
-      q.nearToe = -80; q.grip = {26, 6}; q.rifleAngle = 2; q.rifleShouldered = true;
+    case 11:  // prone, aiming (held): legs straight out behind, the butt in
+              // his shoulder, elbows on the ground
+      q.hip = {-6, 9}; q.lean = 82; q.headTilt = -14; q.prone = true; q.farFoot = {-57, 9}; q.nearFoot = {-54, 8};
+      q.farToe = -120; q.nearToe = -115; q.grip = {41, 8}; q.rifleAngle = 2; q.rifleShouldered = true;
       return q;
     case 12:  // pushing himself up
       q.hip = {0, 32}; q.lean = 48; q.farFoot = {-22, 4}; q.nearFoot = {14, 4}; q.farToe = -60; q.kneelFar = true;
@@ -354,13 +343,15 @@ Pose Frame(int f) {
       q.rifleHeld = false; q.farHand = {10, -18}; q.nearHand = {16, -14}; q.looseRifle = {36, 30}; q.looseAngle = -30;
       q.blood = 2;
       return q;
-    case 22:
-      q.hip = {4, 10}; q.lean = 84; q.headTilt = 10; q.rifleHeld = false; q.farHand = {14, -6};
-      q.nearHand = {12, -10}; q.looseRifle = {62, 5}; q.looseAngle = -4; q.lying = true; q.dust = 2;
+    case 22:  // slammed down on his face, arms flung forward, heels still up
+      q.hip = {4, 9}; q.lean = 84; q.headTilt = 15; q.prone = true; q.farFoot = {-46, 13}; q.nearFoot = {-44, 11};
+      q.farToe = -120; q.nearToe = -110; q.rifleHeld = false; q.farHand = {27, -9}; q.nearHand = {30, -10};
+      q.looseRifle = {64, 4}; q.looseAngle = -4; q.dust = 2;
       return q;
-    default:  // 23: the body
-      q.hip = {-6, 7}; q.lean = 90; q.headTilt = 0; q.rifleHeld = false; q.farHand = {10, -6}; q.nearHand = {16, -5};
-      q.looseRifle = {46, 3}; q.looseAngle = 0; q.lying = true; q.blood = 3;
+    default:  // 23: the body, face down, legs out straight
+      q.hip = {-6, 7}; q.lean = 90; q.headTilt = 0; q.prone = true; q.farFoot = {-57, 8}; q.nearFoot = {-54, 7.5};
+      q.farToe = -115; q.nearToe = -110; q.rifleHeld = false; q.farHand = {24, -6}; q.nearHand = {27, -6};
+      q.looseRifle = {46, 3}; q.looseAngle = 0; q.blood = 3;
       return q;
   }
 }
