@@ -2,6 +2,8 @@
 // them, and the compilers' handling of bad sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -145,6 +147,55 @@ TEST(PackedEffects, EachHeaderMatchesItsSlot) {
   }
 }
 
+// The samples of effect e (0-based) as the mixer plays them, -128..127.
+std::vector<int> EffectSamples(const std::vector<uint8_t>& vtxw, int e) {
+  const auto& entry = sound::EffectSizeTable[e];
+  std::vector<int> samples;
+  for (uint32_t i = 44; i < entry.size; ++i) samples.push_back(vtxw[entry.offset + i] - 128);
+  return samples;
+}
+
+// Squared tops show as many samples at an effect's own extremes, wherever
+// its peak level lies (a saturated blast once sat 5 % of its time there); a
+// loud effect made of round waves touches them only at a few crests.
+TEST(PackedEffects, NoneIsSquaredAgainstItsOwnExtremes) {
+  const auto vtxw = ReadGameFile("VTXW.DAT");
+  ASSERT_EQ(vtxw.size(), sound::kVtxwBytes);
+  for (int e = 0; e < sound::kEffectCount; ++e) {
+    SCOPED_TRACE("effect " + std::to_string(e + 1));
+    const auto samples = EffectSamples(vtxw, e);
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    const auto atExtremes = std::count_if(samples.begin(), samples.end(),
+                                          [&](int v) { return v == *low || v == *high; });
+    EXPECT_LE(atExtremes, std::max<std::ptrdiff_t>(4, static_cast<std::ptrdiff_t>(samples.size() / 400)));
+  }
+}
+
+// A shot with an echo repeats itself: its waveform correlates with itself
+// at the echo's delay (the old shots did at 0.5 to 0.75), which smears a
+// burst of shots 55 ms apart into a stutter. Dry shots stay well under.
+TEST(PackedEffects, ShotsAreDryWithoutAnEchoTrain) {
+  const auto vtxw = ReadGameFile("VTXW.DAT");
+  ASSERT_EQ(vtxw.size(), sound::kVtxwBytes);
+  for (int e = 8; e < 12; ++e) {
+    SCOPED_TRACE("effect " + std::to_string(e + 1));
+    const auto x = EffectSamples(vtxw, e);
+    const size_t n = x.size();
+    double strongest = 0;
+    for (size_t lag = sound::kEffectSampleRate / 25; lag < std::min(n / 2, size_t{sound::kEffectSampleRate} * 3 / 10);
+         ++lag) {
+      double product = 0, early = 0, late = 0;
+      for (size_t i = 0; i + lag < n; ++i) {
+        product += static_cast<double>(x[i]) * x[i + lag];
+        early += static_cast<double>(x[i]) * x[i];
+        late += static_cast<double>(x[i + lag]) * x[i + lag];
+      }
+      if (early > 0 && late > 0) strongest = std::max(strongest, product / std::sqrt(early * late));
+    }
+    EXPECT_LT(strongest, 0.4);
+  }
+}
+
 constexpr const char* kTinySong = R"(
 tempo 120
 instrument keys mod 01 10 F4 F4 0 car 01 00 F4 F4 0 fb 00
@@ -223,6 +274,34 @@ TEST(EffectSynth, IsReproducibleAndFillsOddSizesWithoutAPadByte) {
   EXPECT_NE(a, effects::SynthesiseEffect("seed 6\nlayer noise decay=0.01 lowpass=2000\nnormalize 0.9\n", "fx", 145));
 }
 
+// compress makes a recipe louder by a smooth gain, so its waves stay round;
+// drive bends every wave and squares the loud ones.
+TEST(EffectSynth, CompressRaisesTheLevelWithoutSquaringTheWaves) {
+  const std::string tone = "layer tone wave=sine freq=60 decay=0.15\n";
+  const struct {
+    const char* stage;
+    bool squared;
+  } cases[] = {{"", false}, {"compress 0.1 6\n", false}, {"drive 8\n", true}};
+  double plainRms = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    const auto s = effects::SynthesiseSamples(tone + c.stage + "normalize 0.9\n", "fx", 4000);
+    // A round crest of 60 Hz stays within 5 % of the peak for about 20
+    // samples; a squared one for most of its half cycle (92).
+    double sum = 0;
+    size_t run = 0, longestRun = 0;
+    for (double v : s) {
+      sum += v * v;
+      run = std::abs(v) > 0.95 * 0.9 ? run + 1 : 0;
+      longestRun = std::max(longestRun, run);
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(s.size()));
+    if (plainRms == 0) plainRms = rms;
+    else EXPECT_GT(rms, 1.3 * plainRms);  // louder than the plain tone
+    EXPECT_EQ(longestRun > 40, c.squared) << longestRun << " samples in a row near the peak";
+  }
+}
+
 TEST(EffectSynth, RejectsBadRecipesNamingTheEffectAndLine) {
   const struct {
     const char* recipe;
@@ -234,6 +313,7 @@ TEST(EffectSynth, RejectsBadRecipesNamingTheEffectAndLine) {
       {"layer noise gain=0\nnormalize 0.9\n", "the recipe makes no sound"},
       {"drive x\n", "'x' is not a number"},
       {"reverb 1\n", "unknown statement 'reverb'"},
+      {"layer noise\ncompress 0.2 4 5\n", "fx, line 2: 5 is outside 0.002..2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.recipe);

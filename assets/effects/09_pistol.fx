@@ -1,11 +1,11 @@
-# Effect 9: the M-9 pistol: a sharp, light crack and a short slap back
-# from the walls.
+# Effect 9: the M-9 pistol: a sharp, bright crack on a short, solid thump,
+# dry, so that quick shots stay apart.
 seed 909
-layer noise    gain=1.0 attack=0.0005 decay=0.012 highpass=1500
-layer noise    gain=0.9 attack=0.001 decay=0.045 lowpass=3200:700 sweep=0.1
-layer tone     gain=0.5 wave=sine freq=190:80 decay=0.03 sweep=0.06
-layer noise    gain=0.25 start=0.02 attack=0.01 decay=0.12 lowpass=1300
-echo 0.09 0.22
-drive 2.0
-normalize 0.92
-fadeout 0.12
+layer noise    gain=1.5 attack=0.0003 decay=0.012 highpass=1800
+layer noise    gain=1.3 attack=0.0008 decay=0.035 lowpass=3400:800 sweep=0.08
+layer tone     gain=0.8 wave=sine freq=210:95 attack=0.001 decay=0.035 sweep=0.07
+layer noise    gain=0.35 start=0.01 attack=0.01 decay=0.07 lowpass=1500:500 sweep=0.2
+drive 1.3
+compress 0.15 4 0.01
+normalize 0.95
+fadeout 0.05

@@ -1,11 +1,11 @@
-# Effect 10: the M-1 rifle (and the enemy's rifle): a loud crack, a deep
-# boom and an echo rolling back from the town.
+# Effect 10: the M-1 rifle (and the enemy's rifle): a loud crack on a deep,
+# heavy boom that dies away dry, without echoes.
 seed 1010
-layer noise    gain=1.0 attack=0.0005 decay=0.018 highpass=1200
-layer noise    gain=1.2 attack=0.001 decay=0.085 lowpass=2600:350 sweep=0.25
-layer tone     gain=0.7 wave=sine freq=150:55 decay=0.06 sweep=0.12
-layer noise    gain=0.45 start=0.03 attack=0.03 decay=0.28 lowpass=900:300
-echo 0.16 0.3
-drive 2.4
-normalize 0.95
-fadeout 0.2
+layer noise    gain=1.6 attack=0.0003 decay=0.014 highpass=1400
+layer noise    gain=1.5 attack=0.0008 decay=0.06 lowpass=2800:300 sweep=0.2
+layer tone     gain=1.0 wave=sine freq=140:48 attack=0.001 decay=0.07 sweep=0.15
+layer noise    gain=0.5 start=0.015 attack=0.02 decay=0.16 lowpass=700:160 q=0.9 sweep=0.4
+drive 1.3
+compress 0.15 4 0.01
+normalize 0.96
+fadeout 0.05

@@ -88,6 +88,12 @@ class Synth {
         const double delay = Value(words, 0.001, 2), gain = Value(words, 0, 0.95);
         const size_t d = static_cast<size_t>(delay * kSampleRate);
         for (size_t i = d; i < mix_.size(); ++i) mix_[i] += gain * mix_[i - d];
+      } else if (keyword == "compress") {
+        const double threshold = Value(words, 0.01, 1), ratio = Value(words, 1, 50);
+        std::string more;
+        const double release = words >> more ? Number(more) : 0.06;
+        if (release < 0.002 || release > 2) Fail(more + " is outside 0.002..2");
+        Compress(threshold, ratio, release);
       } else if (keyword == "drive") {
         drive = Value(words, 0.1, 50);
         for (double& s : mix_) s = std::tanh(drive * s);
@@ -114,6 +120,35 @@ class Synth {
  private:
   [[noreturn]] void Fail(const std::string& what) const {
     throw EffectError(std::string(name_) + ", line " + std::to_string(line_) + ": " + what);
+  }
+
+  // Loudness without flat tops: the gain follows the level smoothly (it
+  // starts 2 ms before each peak and lets go over the release) instead of
+  // bending each wave as drive does, so the waves keep their shape.
+  void Compress(double threshold, double ratio, double releaseSeconds) {
+    double peak = 0;
+    for (double s : mix_) peak = std::max(peak, std::abs(s));
+    if (peak == 0) return;
+    const size_t n = mix_.size();
+    const size_t reach = static_cast<size_t>(0.002 * kSampleRate);
+    const double release = std::exp(-1.0 / (releaseSeconds * kSampleRate));
+    std::vector<double> gain(n);
+    double level = 0;
+    for (size_t i = 0; i < n; ++i) {
+      double near = 0;  // the loudest sample within reach, either side
+      for (size_t j = i > reach ? i - reach : 0; j < std::min(n, i + reach + 1); ++j)
+        near = std::max(near, std::abs(mix_[j]));
+      level = std::max(near / peak, level * release);
+      gain[i] = level > threshold ? std::pow(level / threshold, 1.0 / ratio - 1.0) : 1.0;
+    }
+    // Averaged over the same reach: each peak still gets all of its own
+    // reduction, and the gain never steps.
+    for (size_t i = 0; i < n; ++i) {
+      double sum = 0;
+      const size_t from = i > reach ? i - reach : 0, to = std::min(n, i + reach + 1);
+      for (size_t j = from; j < to; ++j) sum += gain[j];
+      mix_[i] *= sum / static_cast<double>(to - from);
+    }
   }
 
   double Number(const std::string& text) const {

@@ -15,6 +15,10 @@
 //       sweep=T                    sweeps of freq and filter take T seconds
 //                                  (default: the layer's length), exponential
 //   echo DELAY GAIN              a feedback echo on the mix
+//   compress T R [RELEASE]       above T (a fraction of the mix's peak) the
+//                                level grows R times slower; the gain moves
+//                                smoothly (2 ms look-ahead, RELEASE seconds
+//                                back, default 0.06), so no wave is squared
 //   drive D                      soft saturation, tanh(D x)
 //   normalize P                  peak level 0..1 of the result
 //   fadeout T                    the last T seconds fade to silence
