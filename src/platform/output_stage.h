@@ -20,7 +20,7 @@ class OutputStage {
   // The limiter: peaks up to the knee pass untouched; above it the level
   // bends smoothly towards the ceiling, a little under full scale, and never
   // reaches it.
-  static constexpr float kKnee = 0.55f * 32767.0f;
+  static constexpr float kKnee = 0.8f * 32767.0f;
   static constexpr float kCeiling = 0.97f * 32767.0f;
   static constexpr int kMaxVolume = 400;  // percent
 
