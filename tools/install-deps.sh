@@ -4,7 +4,8 @@
 # Only what is missing is installed; sudo is used when not root.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
-          libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream)
+          libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream
+          xvfb xdotool)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

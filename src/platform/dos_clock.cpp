@@ -47,6 +47,8 @@ int64_t DayTimeOf(const DosTime& time) {
 
 void ClockStart(int64_t startDayMicroseconds) { startDayTime = startDayMicroseconds; }
 
+int64_t ClockStartDayTime() { return startDayTime; }
+
 
 namespace {
 int64_t Elapsed() { return BackendInstalled() ? CurrentBackend().ElapsedMicroseconds() : 0; }

@@ -23,6 +23,8 @@ int64_t DayTimeOf(const DosTime& time);
 
 // The running clock: a time of day at start plus the backend's elapsed time.
 void ClockStart(int64_t startDayMicroseconds);
+// The time of day the clock started at (microseconds since midnight).
+int64_t ClockStartDayTime();
 // Ticks since midnight now (the backend's elapsed time is read).
 uint32_t CurrentTicks();
 // Elapsed microseconds (since start) at which the next tick begins.

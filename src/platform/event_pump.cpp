@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/dos_clock.h"
 #include "platform/platform.h"
+#include "platform/session_recording.h"
 
 namespace platform {
 namespace {
@@ -59,6 +60,7 @@ void HandleCloseRequest() {
   // The handler may itself call the platform (saving settings pumps events);
   // it runs once.
   closing = true;
+  SessionCloseFires();
   if (closeHandler != nullptr) closeHandler();
   ExitProgram(0);
 }

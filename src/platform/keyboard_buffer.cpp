@@ -4,6 +4,7 @@
 
 #include "platform/event_pump.h"
 #include "platform/platform.h"
+#include "platform/session_recording.h"
 
 namespace platform {
 namespace {
@@ -26,11 +27,14 @@ void ClearKeyboard() {
 }
 
 bool KeyPressed() {
+  SessionCall();
   PollPoint();
-  return pendingScanCode >= 0 || !buffer.empty();
+  return SessionKeyTest(pendingScanCode >= 0 || !buffer.empty());
 }
 
-uint8_t ReadKey() {
+namespace {
+
+uint8_t TakeKey() {
   if (pendingScanCode >= 0) {
     const auto scanCode = static_cast<uint8_t>(pendingScanCode);
     pendingScanCode = -1;
@@ -45,6 +49,15 @@ uint8_t ReadKey() {
   buffer.pop_front();
   if (key.character == 0) pendingScanCode = key.scanCode;
   return key.character;
+}
+
+}  // namespace
+
+uint8_t ReadKey() {
+  SessionCall();
+  // A replay's keys come from the recording: nothing to wait for.
+  if (SessionReplaying()) return SessionKeyRead(0);
+  return SessionKeyRead(TakeKey());
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "platform/keyboard_buffer.h"
 #include "platform/memory_heap.h"
 #include "platform/mouse_driver.h"
+#include "platform/session_recording.h"
 #include "platform/sound_output.h"
 #include "platform/sound_trace.h"
 #include "platform/text_console.h"
@@ -110,6 +111,7 @@ void PrintMissingDataNotes() {
 void ExitProgram(int code) {
   static bool exiting = false;
   if (exiting) std::_Exit(code);  // a failure while shutting down
+  code = SessionEnd(code);
   if (throwOnEnd) {
     FlushConsoleEcho();
     PrintMissingDataNotes();
@@ -129,14 +131,16 @@ void ExitProgram(int code) {
 }
 
 void Delay(uint16_t milliseconds) {
+  SessionCall();
   if (!BackendInstalled()) return;
   CurrentBackend().Delay(milliseconds);
   HandleCloseRequest();
 }
 
 DosTime GetTime() {
+  SessionCall();
   PollPoint();
-  return TimeFromTicks(CurrentTicks());
+  return TimeFromTicks(SessionTime(CurrentTicks()));
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/idle_bench.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
+#include "platform/session_recording.h"
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {
@@ -41,7 +42,12 @@ int main(int argc, char** argv) {
     std::printf("vantorix: wrote %s\n", configPath.c_str());
     return 0;
   }
+  if (!platform::PrepareSession(options, gameParameters, error)) {
+    std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+    return 2;
+  }
   platform::Start(options);
+  platform::BeginSession(options, gameParameters);
   // A rewrite of VTX.SAV or VTX.SCR killed half-way leaves its temporary
   // file in the player's folder; nothing else ever removes it.
   platform::RemoveStaleTemporaryFiles(platform::PlayerFolder());

@@ -6,6 +6,7 @@
 
 #include "platform/event_pump.h"
 #include "platform/platform.h"
+#include "platform/session_recording.h"
 
 namespace platform {
 namespace {
@@ -96,6 +97,7 @@ bool InsidePicture(const PictureArea& area, int windowX, int windowY) {
 void SetMousePositionListener(void (*listener)(int x, int y)) { positionListener = listener; }
 
 void MouseInterrupt(MouseRegisters& r) {
+  SessionCall();
   PollPoint();
   switch (r.ax) {
     case 0: {  // reset
@@ -110,6 +112,7 @@ void MouseInterrupt(MouseRegisters& r) {
       r.bx = mouse.buttons;
       r.cx = static_cast<uint16_t>(mouse.x);
       r.dx = static_cast<uint16_t>(mouse.y);
+      SessionMouseStatus(r);
       break;
     case 4:  // set position
       MouseMoveTo(static_cast<int16_t>(r.cx), static_cast<int16_t>(r.dx));
@@ -127,6 +130,7 @@ void MouseInterrupt(MouseRegisters& r) {
       } else {
         r.bx = 0;
       }
+      SessionMouseRelease(button, r);
       break;
     }
     case 7:  // horizontal range

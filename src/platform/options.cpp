@@ -174,6 +174,12 @@ constexpr OptionSpec kOptions[] = {
     {"audio-out", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.audioOut, std::string(v)); },
      "--audio-out=FILE.wav", "headless: write the sound to a WAVE file"},
+    {"record", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.record, std::string(v)); },
+     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see docs/recording.md)"},
+    {"replay", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.replay, std::string(v)); },
+     "--replay=FILE", "replay a recorded session, headless"},
+    {"frame-log", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.frameLog, std::string(v)); },
+     "--frame-log=FILE", "a line per clock tick the game reads: its moment and a hash\nof the screen"},
     // A waiting loop instead of the game, for bench/idle_cpu.sh: not a player's option.
     {"bench-idle", Takes::Value, "a number of seconds 1..3600",
      [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", ""},
@@ -232,7 +238,8 @@ bool ApplyOption(std::string_view token, Options& options, std::string& error) {
 // What a run does rather than how the PC is set up: never from the
 // configuration file.
 constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
-                                                 "audio-out", "bench-idle", "help",  "version", "write-config"};
+                                                 "audio-out", "bench-idle", "help",  "version", "write-config",
+                                                 "record",    "replay",     "frame-log"};
 // A switch turned off in the configuration file turns its partner on.
 constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
                                                                                {"window", "fullscreen"}};

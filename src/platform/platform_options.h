@@ -39,6 +39,10 @@ struct Options {
   int64_t maxMs = -1;      // --max-ms=N: stop with exit code 124
   bool clockGiven = false; // --clock=HH:MM:SS.hh
   DosTime clock{12, 0, 0, 0};
+  std::string replay;      // --replay=FILE: a recorded session fed back (docs/recording.md)
+  // both
+  std::string record;      // --record=FILE: what the game's PC answered, for a replay
+  std::string frameLog;    // --frame-log=FILE: a line per DOS tick the game reads
   // both
   std::string audioOut;    // --audio-out=FILE.wav (headless)
   SoundCardChoice soundCard = SoundCardChoice::Auto;
