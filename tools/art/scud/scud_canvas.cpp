@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace art::scud {
 
@@ -110,6 +112,22 @@ void AvoidFixedRoles(Sprite& s) {
   }
 }
 
+void PaintGrid(Sprite& s, int x0, int y0, std::initializer_list<std::string_view> rows, Legend legend) {
+  int y = y0;
+  for (std::string_view row : rows) {
+    if (x0 + static_cast<int>(row.size()) > s.width || y >= s.height)
+      throw std::out_of_range("grid row " + std::to_string(y) + " runs past the sprite");
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (row[i] == '.') continue;
+      int colour = -1;
+      for (const auto& [ch, c] : legend)
+        if (ch == row[i]) colour = c;
+      if (colour < 0) throw std::invalid_argument(std::string("grid character '") + row[i] + "' has no colour");
+      Put(s, x0 + static_cast<int>(i), y, colour);
+    }
+    ++y;
+  }
+}
 
 Box Bounds(const Sprite& s) {
   Box b{s.width, s.height, -1, -1};

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "art/art.h"
 
@@ -59,6 +62,13 @@ void Windows(Sprite& s, int x0, int y0, int x1, int y1, int cw, int ch, int gx, 
 // elsewhere (15, 40, 50, 73, 74, 77, 78) to its ramp neighbour, so shading
 // code may sweep whole ramps.
 void AvoidFixedRoles(Sprite& s);
+
+// Cells written as rows of characters, each naming a palette index through
+// the legend; '.' leaves the cell clear. Rows shorter than the sprite leave
+// the rest clear. An unknown character or a row too long throws, so a typo
+// fails the pack instead of drawing a stray colour.
+using Legend = std::initializer_list<std::pair<char, int>>;
+void PaintGrid(Sprite& s, int x0, int y0, std::initializer_list<std::string_view> rows, Legend legend);
 
 // The painted bounding box; an empty sprite gives width 0.
 struct Box {

@@ -1,7 +1,9 @@
 // The moving things of a Scud mission: scuds and their explosion, Patriots,
 // the two explosion sizes, the chopper and the jet. Each stays inside the
-// rectangles the mission erases it with, and all of them are drawn in the
-// bright shared colours so that they read against the night sky too.
+// rectangles the mission erases it with. Missiles, fire and the grey jet use
+// the bright shared colours, which the night backdrop leaves alone; the
+// chopper's olive and the desert jet's camouflage darken with it like the
+// settlements do, and still stand out against its lit sky.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -94,14 +96,6 @@ Sprite FitFireball(int w, int h, size_t slot, uint32_t seed) {
   return best;
 }
 
-// Rows of runs, for the aircraft whose shape the erase rectangles fix.
-struct Run {
-  int row, x0, x1, colour;
-};
-void Paint(Sprite& s, std::initializer_list<Run> runs) {
-  for (const Run& r : runs) HLine(s, r.x0, r.x1, r.row, r.colour);
-}
-
 }  // namespace
 
 Sprite ScudSprite(int attitude) {
@@ -152,60 +146,95 @@ Sprite PatriotSprite(int picture) {
   return best;
 }
 
-// Flying right. The mission erases a moving chopper with six small
-// rectangles only, so every run of either frame starts where a rectangle
-// covers its first two pixels; the rest of its old picture is overdrawn by
-// the new one two pixels further right.
+// Flying right, nose at the right: a light gunship with a glass bubble, a
+// slim tail boom, a fin with its tail rotor, skids, and the main rotor as a
+// blur line. The mission erases a moving chopper with six small rectangles
+// only, so every run of either frame starts where a rectangle covers its
+// first two pixels (columns 0..5 of rows 2..9, 13..22 of rows 0..7, 31 of
+// rows 0..2, row 10 from column 17, row 11 at column 12); the rest of the
+// old picture is overdrawn by the new one two pixels further right. That is
+// why the boom runs unbroken from the tail to the cabin, why nothing hangs
+// in rows 8 and 9 under the cabin, and why the two frames differ only in the
+// rotor blurs.
 Sprite ChopperSprite(int frame) {
   if (frame < 1 || frame > 2) throw std::out_of_range("chopper frame " + std::to_string(frame));
   Sprite s(40, 12);
-  const int hull = 34, hullLit = 39, hullDark = 32, glass = 104, skid = 2;
-  if (frame == 1) {
-    Paint(s, {{0, 13, 33, 157}});
-  } else {
-    Paint(s, {{0, 17, 31, 154}});
-  }
-  Paint(s, {
-               {1, 21, 22, 24},
-               // Tail fin (left) and the cabin's raised top.
-               {2, 0, 1, hullLit}, {2, 17, 28, hullLit},
-               {3, 0, 1, hull}, {3, 15, 31, hull},
-               {4, 0, 1, hull}, {4, 14, 33, hull},
-               // Boom and fuselage.
-               {5, 0, 34, hullLit}, {6, 0, 35, hull}, {7, 0, 34, hull},
-               {8, 4, 33, hullDark}, {9, 4, 27, hullDark},
-               // Struts and skid.
-               {10, 18, 18, skid}, {10, 30, 30, skid}, {11, 12, 33, skid},
-           });
-  // Canopy glass toward the nose, a door line, the red light on the tail.
-  Paint(s, {{3, 26, 31, glass}, {4, 27, 33, glass + 2}, {5, 29, 34, glass}, {6, 21, 21, hullDark},
-            {7, 21, 21, hullDark}, {5, 0, 0, 137}, {6, 4, 12, hullDark}});
-  if (frame == 1) Paint(s, {{3, 1, 1, 153}, {4, 1, 1, 153}});
+  const Legend body = {{'h', 43}, {'O', 41}, {'o', 38}, {'s', 36}, {'d', 33}, {'k', 24}, {'R', 23}, {'e', 4},
+                       {'b', 99}, {'g', 102}, {'G', 106}, {'w', 158}, {'r', 137}, {'m', 153}};
+  //                   0         1         2         3
+  //                   0123456789012345678901234567890123456789
+  PaintGrid(s, 0, 1, {".....................kdRmRdk",
+                      "..O...............OhhrhhhhObGw",
+                      ".hO.............eeOoooooooobGwGg",
+                      "..OOOOOOOOOOOOOOhhhooooooooobGGgggb",
+                      ".so..........sssoooooooooooooobggggbk",
+                      ".so.............ssssssssssssssssssssd",
+                      ".d.................ddddddddddddddd",
+                      "",
+                      "",
+                      "..................k..........k..k",
+                      "............kkkkkkkkkkkkkkkkkkkk"},
+            body);
+  // The main rotor: one frame a full sweep, the next a shorter one, so the
+  // blur flickers as it turns; both stay within two pixels of each other at
+  // the right tip, so neither leaves a tail. Mid grey with dark and light
+  // dashes reads over a pale sky and a dark one alike.
+  if (frame == 1)
+    PaintGrid(s, 13, 0, {"mRRkRRRmRRkkkRRmRRRkRRm"}, body);
+  else
+    PaintGrid(s, 15, 0, {"RkRRmRRRkkkRRRmRRkR"}, body);
+  // The tail rotor: a disc of light dither whose checker swaps every frame,
+  // all inside the tail's rectangle (columns 0..5, rows 2..9).
+  for (int y = 2; y <= 7; ++y)
+    for (int x = 0; x <= 5; ++x) {
+      const int dx = x - 2, dy = y - 4;
+      if (dx * dx + dy * dy > 5) continue;
+      if ((x + y + frame) % 2 == 0) Put(s, x, y, dx == 0 && dy == 0 ? 24 : 155);
+    }
+  if (packer::RunListSize(s) > kChopperSlot) throw std::runtime_error("chopper frame does not fit its slot");
   return s;
 }
 
 // Flying left, nose at the left. The mission uncovers a flying jet only with
-// an 8 x 8 rectangle at columns 24..31, so every row is one run ending in
-// columns 27..31, which the next picture 4 pixels to the left overdraws.
+// an 8 x 8 rectangle at columns 24..31, so every row that starts left of
+// column 24 runs unbroken to column 27 or beyond, and the next picture 4
+// pixels to the left overdraws it: the silhouette is all in where the rows
+// start. Fin, canopy and swept
+// wing are shaped by where each row starts, and told apart by value: a light
+// fuselage, a dark wing below it, blue glass, a red fin flash, the exhaust.
 Sprite JetSprite(int look) {
   if (look < 1 || look > 2) throw std::out_of_range("jet look " + std::to_string(look));
   Sprite s(32, 8);
   if (look == 1) {
-    // A light interceptor: swept fin, long nose, small wing.
-    Paint(s, {{0, 21, 27, 153},
-              {1, 8, 27, 156},
-              {2, 2, 27, 158},
-              {3, 0, 27, 155},
-              {4, 12, 27, 152}});
-    Paint(s, {{1, 8, 12, 103}, {2, 9, 11, 101}, {2, 26, 27, kFireHot}, {3, 27, 27, kFireCore}});
+    // A light grey delta-wing interceptor, small enough for its slot.
+    const Legend grey = {{'L', 158}, {'U', 156}, {'M', 155}, {'S', 153}, {'D', 151}, {'d', 23}, {'K', 25},
+                         {'k', 24},  {'b', 99},  {'g', 103}, {'G', 108}, {'r', 136}, {'x', 146}, {'X', 150}};
+    //                   0         1         2         3
+    //                   01234567890123456789012345678901
+    PaintGrid(s, 0, 0, {"........................kUUS",
+                        "......................kULrrS",
+                        "....................kMUUUMMS",
+                        ".........bgGgLLLLLLLLLLLLLLLKx",
+                        ".....KSMMMMMMMMMMMMMMMMMMMMMKX",
+                        "..............kDDDdddddddddK",
+                        "...................kddddddKK",
+                        "........................kK"},
+              grey);
   } else {
-    // A heavier fighter-bomber with a broad wing and a red roundel.
-    Paint(s, {{0, 22, 29, 152},
-              {1, 8, 29, 154},
-              {2, 1, 30, 157},
-              {3, 0, 30, 155},
-              {4, 10, 29, 152}});
-    Paint(s, {{1, 8, 11, 103}, {2, 8, 10, 101}, {4, 19, 20, 136}, {2, 29, 30, kFireHot}, {3, 30, 30, kFireCore}});
+    // A bigger fighter-bomber in desert sand and brown, two-seat canopy.
+    const Legend desert = {{'Y', 91}, {'y', 88}, {'B', 69}, {'n', 67}, {'w', 85}, {'K', 25}, {'d', 23},
+                           {'b', 99}, {'g', 103}, {'G', 108}, {'r', 136}, {'x', 146}, {'X', 150}};
+    //                   0         1         2         3
+    //                   01234567890123456789012345678901
+    PaintGrid(s, 0, 0, {".......................nYYYn",
+                        ".....................nYYrrYn",
+                        "...................nYYyyBYYn",
+                        ".......bgGbgGYYBByyYYYBBYYYYKx",
+                        "...KdyyyyyyyyyyyyyyyyyyyyyyyKX",
+                        "............nyBBBywwwwwwwwwK",
+                        "................nBwwwwwwwwnn",
+                        ".....................nwwwnnn"},
+              desert);
   }
   if (packer::RunListSize(s) > kJetSlots[look - 1]) throw std::runtime_error("jet look does not fit its slot");
   return s;
