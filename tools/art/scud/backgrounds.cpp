@@ -245,7 +245,10 @@ std::vector<Puff> Plume(int x, int base, int height, double lean, uint32_t seed)
   return puffs;
 }
 
-void Smoke(Picture& p, const std::vector<Puff>& puffs, int first, int n, double lx, double ly) {
+// `blend`: the entries thin smoke may be matched to (the sky's and the
+// smoke's own); `opacity` below 1 gives a veil the sky shows through.
+void Smoke(Picture& p, const std::vector<Puff>& puffs, int first, int n, const std::vector<int>& blend, double lx,
+           double ly, double opacity = 1.0) {
   int x0 = kPictureWidth, x1 = 0, y0 = kPictureHeight, y1 = 0;
   for (const Puff& f : puffs) {
     x0 = std::min(x0, static_cast<int>(f.x - f.r) - 1);
@@ -292,13 +295,42 @@ void Smoke(Picture& p, const std::vector<Puff>& puffs, int first, int n, double 
       const double hgt = at(x, y), t = along[static_cast<size_t>(y) * w + x];
       double alpha = std::clamp((hgt - 0.3) / 0.6, 0.0, 1.0);
       if (t > 0.85) alpha *= 1.0 - (t - 0.85) / 0.15 * 0.5;
-      if (alpha <= Bayer(px, py)) continue;
+      alpha *= opacity;
+      if (alpha < 0.06) continue;
       const double gx = (at(x + 1, y) - at(x - 1, y)) / 2, gy = (at(x, y + 1) - at(x, y - 1)) / 2;
       const double lambert = std::max(0.0, (-gx * lx - gy * ly + 1.0) / (std::hypot(gx, gy, 1.0) * ll));
       // Oil smoke is black where it is dense, near the fire; it greys as it
       // spreads, and its sunward side catches the light.
       const double v = 0.03 + 0.14 * t + std::pow(lambert, 1.6) * (0.3 + 0.45 * t);
-      Set(p, px, py, Dithered(v, first, n, px, py));
+      if (alpha > 0.97) {
+        Set(p, px, py, Dithered(v, first, n, px, py));
+        continue;
+      }
+      // Thin smoke: the sky behind shows through. The blend of the two is
+      // matched among the sky's and the smoke's entries, dithered between
+      // the nearest two, so the edge fades instead of turning to a screen.
+      const double at_ramp = std::clamp(v, 0.0, 1.0) * (n - 1);
+      const int lo = std::min(n - 2, static_cast<int>(at_ramp));
+      const Rgb a = p.palette[first + lo], b = p.palette[first + lo + 1], behind = p.palette[p.at(px, py)];
+      const double f = at_ramp - lo;
+      const double want[3] = {alpha * (a.r + (b.r - a.r) * f) + (1 - alpha) * behind.r,
+                              alpha * (a.g + (b.g - a.g) * f) + (1 - alpha) * behind.g,
+                              alpha * (a.b + (b.b - a.b) * f) + (1 - alpha) * behind.b};
+      int best = -1, second = -1;
+      double bestD = 1e18, secondD = 1e18;
+      for (int c : blend) {
+        const Rgb q = p.palette[c];
+        const double d = (q.r - want[0]) * (q.r - want[0]) + (q.g - want[1]) * (q.g - want[1]) +
+                         (q.b - want[2]) * (q.b - want[2]);
+        if (d < bestD) {
+          second = best, secondD = bestD;
+          best = c, bestD = d;
+        } else if (d < secondD) {
+          second = c, secondD = d;
+        }
+      }
+      const double share = std::sqrt(bestD) / (std::sqrt(bestD) + std::sqrt(secondD) + 1e-9);
+      Set(p, px, py, share > Bayer(px, py) ? second : best);
     }
 }
 
@@ -537,15 +569,23 @@ Picture Scene8() {  // burning oil fields under a smoky sky
   p.palette[kExtra + 1] = {240, 204, 140};    // its rim
   p.palette[kExtra + 2] = {204, 164, 112};    // its glow in the haze
   BandedSky(p, 0, 148, kSky, kSky + 15);
-  Sun(p, 232, 60, 7, kExtra, kExtra + 1, kExtra + 2, 9);
-  // Back to front; the wind carries every column to the right, and the
-  // middle one drifts across the sun.
+  Sun(p, 198, 26, 7, kExtra, kExtra + 1, kExtra + 2, 9);
+  std::vector<int> blend;
+  for (int c = kSky; c < kSky + 16; ++c) blend.push_back(c);
+  for (int c = kDetail; c < kDetail + 14; ++c) blend.push_back(c);
+  for (int c = kExtra; c < kExtra + 3; ++c) blend.push_back(c);
+  // A drifting veil of old smoke dims the sun; the columns stand in front.
+  std::vector<Puff> veil;
+  scud::Dice d(30);
+  for (int i = 0; i < 16; ++i) veil.push_back({150.0 + i * 7, 27 + 2 * std::sin(i * 1.3), 5.0 + d.Roll(3), 0.9});
+  Smoke(p, veil, kDetail, 14, blend, 0.55, -0.65, 0.5);
+  // Back to front; the wind carries every column to the right.
   const struct {
     int x, base, height;
     double lean;
   } wells[] = {{205, 143, 62, 0.7}, {278, 139, 118, 0.35}, {60, 140, 112, 0.8}, {150, 142, 96, 0.95}};
   uint32_t seed = 31;
-  for (const auto& w : wells) Smoke(p, Plume(w.x, w.base, w.height, w.lean, seed++), kDetail, 14, 0.55, -0.65);
+  for (const auto& w : wells) Smoke(p, Plume(w.x, w.base, w.height, w.lean, seed++), kDetail, 14, blend, 0.55, -0.65);
   Silhouette(p, 150, kHaze + 9, [](int x) { return 142 + static_cast<int>(3 * std::sin(x * 0.04) + 2 * std::sin(x * 0.11)); });
   Skyline(p, 150, 2, 8, kHaze + 2, 145, 12, 35);
   for (const auto& w : wells) WellFire(p, w.x, w.base, 7, seed++);
