@@ -172,8 +172,8 @@ Sprite ChopperSprite(int frame) {
                       ".d.................ddddddddddddddd",
                       "",
                       "",
-                      "..................k..........k..k",
-                      "............kkkkkkkkkkkkkkkkkkkk"},
+                      "..................R..........R..R",
+                      "............RRRRRRRRRRRRRRRRRRRR"},
             body);
   // The main rotor: one frame a full sweep, the next a shorter one, so the
   // blur flickers as it turns; both stay within two pixels of each other at
