@@ -37,6 +37,11 @@ export DISPLAY=":$(head -1 "$work/display")"
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 
+# Under the sanitizers: the desktop bus library the window's toolkit loads
+# keeps a buffer to the end; what is ours is still checked.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 started=$(date +%s)
 (cd "$work/game" && XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy exec "$binary" --scale=2 \
    --record=../session.txt --frame-log=../window.log >"$work/window.out" 2>&1) &
@@ -45,12 +50,14 @@ pids+=($game)
 window=$(timeout 30 xdotool search --sync --name '^Vantorix' 2>/dev/null | head -1)
 [[ -n "$window" ]] || fail "the game's window did not appear: $(cat "$work/window.out")"
 
-# A press held as a player holds it: the game polls the buttons, and a press
-# and release in the same instant would pass between two polls. The window
-# is 640 x 480: game pixel (x, y) is at (2x + 1, 2.4y + 1).
+# A press held as a player holds it: the game polls the buttons between its
+# delays (the credits' wipe polls nothing for 375 ms), so a shorter press
+# may pass unseen; every screen waits for a held button's release before it
+# takes the next. The window is 640 x 480: game pixel (x, y) is at
+# (2x + 1, 2.4y + 1).
 click() {
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-  sleep 0.2
+  sleep 0.6
   xdotool mouseup 1
 }
 
@@ -67,7 +74,7 @@ click 320 240    # the briefing: click to begin
 sleep 4
 for target in "200 150" "400 190" "500 120" "300 100" "150 200" "450 150"; do
   click $target  # a Patriot at each
-  sleep 0.8
+  sleep 0.4
 done
 kill -TERM "$game"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
