@@ -222,6 +222,12 @@ void FileSeeds() {
   WriteText("headless_script", "keys", "# title, then the menu\nwait 3000\nkey Esc\nkey Alt-X\nkey F10\ntype Hello world\n");
   WriteText("headless_script", "mouse", "move 160 100\nclick left\nclick right 0 199\npress middle\nwait 10\nrelease middle\n");
   WriteText("headless_script", "files", "wait 100\r\nshot title\r\ndump state.bin\r\nquit\r\n");
+  WriteText("session_recording", "practice",
+            "vantorix-recording 1\nprogram Vantorix%200.1.0\nclock 12:00:00.00 43200000000\nsoundcard sb\n"
+            "free-memory 614400\nunlock-word DESERTSTORM\nprinter file\nparameter /2\n"
+            "file VTX.SAV 0000000001010001070800\nfile VTX.SCR none\nanswers\n"
+            "t k0 t+8 m0,320,100 t k0 m0,320,100 t+1 k0 m0,320,100 *6,6 *3,3 *9,6\n"
+            "k1 r0 r45 m1,251,64 *3,4 u0,0,1,200,62 t+2 c1 e0\n");
   auto line = [](std::initializer_list<std::string_view> arguments) {
     Bytes bytes;
     for (std::string_view a : arguments) {
