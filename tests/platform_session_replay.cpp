@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -135,6 +136,7 @@ TEST(SessionFormat, HeaderReadsBackAsWritten) {
   header.printer = false;
   header.parameters = {"/5", "two words", "", "m"};
   header.files = {{"VTX.SAV", true, std::string("\0\x01\xff", 3)}, {"VTX.SCR", false, ""}};
+  header.data = {{"VTX.DAT", 14101, 0xabea4a28fd08ca26}, {"VTXS.DAT", 473524, 0x0000000000000001}};
   std::istringstream in(platform::HeaderText(header) + "t k0\n");
   platform::RecordingHeader read;
   int line = 0;
@@ -150,6 +152,7 @@ TEST(SessionFormat, HeaderReadsBackAsWritten) {
   EXPECT_EQ(read.files[0].bytes, header.files[0].bytes);
   EXPECT_TRUE(read.files[0].present);
   EXPECT_FALSE(read.files[1].present);
+  EXPECT_EQ(read.data, header.data);
   // The answers begin on the line after the header.
   std::string rest;
   std::getline(in, rest);
@@ -168,6 +171,8 @@ const DamagedCase kDamagedHeaders[] = {
     {"OtherStartFile", "vantorix-recording 1\nfile VTX.DAT 00\n", "line 2: unknown start file 'VTX.DAT'"},
     {"OddHexBytes", "vantorix-recording 1\nfile VTX.SAV 001\n", "line 2: bad bytes for VTX.SAV"},
     {"UnknownLine", "vantorix-recording 1\nvolume 7\n", "line 2: unknown header line 'volume'"},
+    {"DataHashShort", "vantorix-recording 1\ndata VTX.DAT 14101 abea4a28\n", "line 2: malformed 'data' line"},
+    {"DataHashNotHex", "vantorix-recording 1\ndata VTX.DAT 14101 abea4a28fd08ca2g\n", "line 2: malformed 'data' line"},
 };
 
 class DamagedHeader : public ::testing::TestWithParam<DamagedCase> {};
@@ -212,7 +217,8 @@ RecordedGame Record(const std::string& name, const std::string& script, const st
 
 // The replay runs in a folder of its own, holding only the data files: the
 // start files come from the recording.
-GameRun Replay(const fs::path& folder, const std::string& recording, const std::string& arguments = "") {
+GameRun Replay(const fs::path& folder, const std::string& recording, const std::string& arguments = "",
+               const std::function<void(const fs::path&)>& prepare = {}) {
   const fs::path replayFolder = folder / "replay";
   fs::create_directories(replayFolder);
   for (const auto& file : fs::directory_iterator(folder)) {
@@ -221,6 +227,7 @@ GameRun Replay(const fs::path& folder, const std::string& recording, const std::
   }
   std::ofstream(replayFolder / "session.txt", std::ios::binary | std::ios::trunc) << recording;
   fs::remove(replayFolder / "replay.log");
+  if (prepare) prepare(replayFolder);
   return RunGame(replayFolder, "--replay=session.txt --frame-log=replay.log " + arguments, "");
 }
 
@@ -299,6 +306,24 @@ TEST(Session, ARecordingCutShortEndsTheReplayWhereItEnds) {
   const std::string replayed = ReadWholeFile(game.folder / "replay" / "replay.log");
   EXPECT_EQ(game.frameLog.compare(0, replayed.size(), replayed), 0);
   EXPECT_GT(replayed.size(), 100u);
+}
+
+// Data of another build play other pictures: the replay says which files
+// differ. The last byte of the last effect is never heard without a card.
+TEST(Session, DataOfAnotherBuildAreNamed) {
+  const RecordedGame game = Record("other_data", "wait 3000\nquit\n");
+  ASSERT_EQ(game.run.exitCode, 0) << game.run.output;
+  const GameRun replay = Replay(game.folder, game.recording, "", [](const fs::path& folder) {
+    std::fstream effects(folder / "VTXW.DAT", std::ios::binary | std::ios::in | std::ios::out);
+    effects.seekg(-1, std::ios::end);
+    const char last = static_cast<char>(effects.get());
+    effects.seekp(-1, std::ios::end);
+    effects.put(static_cast<char>(last ^ 0x55));
+  });
+  EXPECT_EQ(replay.exitCode, 0) << replay.output;
+  EXPECT_TRUE(Contains(replay.output, "vantorix: replay: VTXW.DAT is not the data the session was recorded with"))
+      << replay.output;
+  EXPECT_EQ(ReadWholeFile(game.folder / "replay" / "replay.log"), game.frameLog);
 }
 
 struct RefusedCase {

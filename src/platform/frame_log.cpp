@@ -14,7 +14,9 @@ std::FILE* logFile = nullptr;
 uint32_t startTick = 0;
 uint32_t lastTick = 0xFFFFFFFF;
 
-uint64_t Fnv(uint64_t hash, const uint8_t* bytes, size_t count) {
+}  // namespace
+
+uint64_t Fnv1a(uint64_t hash, const uint8_t* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     hash ^= bytes[i];
     hash *= 0x100000001b3ULL;
@@ -22,15 +24,12 @@ uint64_t Fnv(uint64_t hash, const uint8_t* bytes, size_t count) {
   return hash;
 }
 
-}  // namespace
-
 uint64_t ScreenHash() {
   const VideoState& video = Video();
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  hash = Fnv(hash, &video.mode, 1);
-  if (video.mode == kGraphicsMode) hash = Fnv(hash, video.graphics.data(), kScreenBytes);
-  else hash = Fnv(hash, video.text.data(), video.text.size());
-  return Fnv(hash, video.dac.data(), video.dac.size());
+  uint64_t hash = Fnv1a(kFnvStart, &video.mode, 1);
+  if (video.mode == kGraphicsMode) hash = Fnv1a(hash, video.graphics.data(), kScreenBytes);
+  else hash = Fnv1a(hash, video.text.data(), video.text.size());
+  return Fnv1a(hash, video.dac.data(), video.dac.size());
 }
 
 int64_t TickMoment(uint32_t start, uint32_t ticks) {

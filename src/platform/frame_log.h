@@ -3,6 +3,7 @@
 // same log, so a replay is checked against its recording line by line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,10 @@ bool StartFrameLog(const std::string& path, int64_t startDayMicroseconds);
 // The game read the time of day: a line when the tick differs from the last.
 void FrameLogTime(uint32_t ticks);
 void CloseFrameLog();
+
+// FNV-1a, 64 bits: adds bytes to a hash (start from kFnvStart).
+inline constexpr uint64_t kFnvStart = 0xcbf29ce484222325ULL;
+uint64_t Fnv1a(uint64_t hash, const uint8_t* bytes, size_t count);
 
 // FNV-1a (64 bits) of the mode, graphics memory (the 64,000 visible bytes) or
 // the text screen, and the DAC.

@@ -163,6 +163,11 @@ std::string HeaderText(const RecordingHeader& h) {
     out << "file " << file.name << ' ' << (file.present ? (file.bytes.empty() ? "empty" : Hex(file.bytes)) : "none")
         << '\n';
   }
+  for (const DataStamp& stamp : h.data) {
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(stamp.hash));
+    out << "data " << PercentEncoded(stamp.name) << ' ' << stamp.size << ' ' << hash << '\n';
+  }
   out << "answers\n";
   return out.str();
 }
@@ -196,7 +201,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
       if (!sawClock || !sawCard) return fail("the header lacks its clock or soundcard line");
       return true;
     }
-    if (words.size() != (key == "file" || key == "clock" ? 3u : 2u)) {
+    if (words.size() != (key == "data" ? 4u : key == "file" || key == "clock" ? 3u : 2u)) {
       // An empty text (an unlock word of nothing) has no second word.
       if (!(words.size() == 1 && (key == "program" || key == "unlock-word" || key == "parameter"))) {
         return fail("malformed '" + std::string(key) + "' line");
@@ -239,6 +244,15 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
         return fail("bad bytes for " + file.name);
       }
       h.files.push_back(file);
+    } else if (key == "data") {
+      DataStamp stamp;
+      const std::string_view hash = words[3];
+      if (!PercentDecoded(words[1], stamp.name) || !ParseNumber<uint64_t>(words[2], 0, UINT64_MAX, stamp.size) ||
+          hash.size() != 16 ||
+          std::from_chars(hash.data(), hash.data() + hash.size(), stamp.hash, 16).ptr != hash.data() + hash.size()) {
+        return fail("malformed 'data' line");
+      }
+      h.data.push_back(stamp);
     } else {
       return fail("unknown header line '" + std::string(key) + "'");
     }

@@ -44,6 +44,15 @@ struct StartFile {
   std::string bytes;
 };
 
+// A data file as the recorded game found it: a replay with other data plays
+// other pictures.
+struct DataStamp {
+  std::string name;
+  uint64_t size = 0;
+  uint64_t hash = 0;  // FNV-1a of the bytes
+  bool operator==(const DataStamp&) const = default;
+};
+
 struct RecordingHeader {
   int version = kRecordingVersion;
   std::string program;                 // what recorded it (for the reader; not checked)
@@ -54,6 +63,7 @@ struct RecordingHeader {
   bool printer = true;                 // false: the printer was "none" (every write fails)
   std::vector<std::string> parameters; // the game's own command line
   std::vector<StartFile> files;        // VTX.SAV and VTX.SCR as they were
+  std::vector<DataStamp> data;         // the data files beside VTX.DAT
 };
 
 // The header's lines, up to and including the line "answers".

@@ -120,6 +120,7 @@ void BeginSession(const Options& options, const std::vector<std::string>& gamePa
   header.printer = options.printer != "none";
   header.parameters = gameParameters;
   header.files = {PlayerFileNow("VTX.SAV"), PlayerFileNow("VTX.SCR")};
+  header.data = DataStampsNow();
   std::fputs(HeaderText(header).c_str(), recorder->file);
   std::FILE* file = recorder->file;
   recorder->lastFlushTick = TicksAtDayTime(start);

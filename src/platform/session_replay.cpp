@@ -1,5 +1,7 @@
 #include "platform/session_replay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +12,9 @@
 
 #include "platform/dos_clock.h"
 #include "platform/event_pump.h"
+#include "platform/file_names.h"
 #include "platform/frame_log.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -86,6 +90,30 @@ std::string Asked(AnswerKind kind, uint32_t button) {
            WithCommas(static_cast<int64_t>(replay->answers + 1)) + " of " + replay->path +
            "): the program has changed since it was recorded, or the recording was altered",
        kReplayMismatchExit);
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<DataStamp> StampOf(const std::filesystem::path& path, const std::string& name) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return DataStamp{name, bytes.size(), Fnv1a(kFnvStart, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())};
+}
+
+// The recorded data files this run finds otherwise (or not at all).
+std::string DataThatDiffers(const std::vector<DataStamp>& recorded) {
+  std::string names;
+  for (const DataStamp& stamp : recorded) {
+    const ResolvedName found = ResolveFileName(HostPathFor(stamp.name, false));
+    const std::optional<DataStamp> now = found.exists ? StampOf(found.path, stamp.name) : std::nullopt;
+    if (now && *now == stamp) continue;
+    names += (names.empty() ? "" : ", ") + stamp.name;
+  }
+  return names;
 }
 
 bool SameBytes(const std::filesystem::path& path, const StartFile& file) {
@@ -167,8 +195,31 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
   return true;
 }
 
+std::vector<DataStamp> DataStampsNow() {
+  namespace fs = std::filesystem;
+  std::vector<DataStamp> stamps;
+  const ResolvedName main = ResolveFileName(HostPathFor("VTX.DAT", false));
+  if (!main.exists) return stamps;
+  fs::path folder = fs::path(main.path).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = Upper(entry.path().filename().string());
+    if (!name.starts_with("VTX") || !name.ends_with(".DAT") || !entry.is_regular_file(error)) continue;
+    if (const std::optional<DataStamp> stamp = StampOf(entry.path(), name)) stamps.push_back(*stamp);
+  }
+  std::sort(stamps.begin(), stamps.end(), [](const DataStamp& a, const DataStamp& b) { return a.name < b.name; });
+  return stamps;
+}
+
 void BeginReplay() {
   if (!replay) return;
+  if (const std::string names = DataThatDiffers(replay->header.data); !names.empty()) {
+    std::fprintf(stderr,
+                 "vantorix: replay: %s %s not the data the session was recorded with: the game may show other "
+                 "pictures or part from the recording\n",
+                 names.c_str(), names.find(',') == std::string::npos ? "is" : "are");
+  }
   // The headless clock starts where the recording's did; the game reads the
   // recorded times anyway, this keeps the backend's own pacing alike.
   ClockStart(replay->header.startDayMicroseconds);

@@ -21,6 +21,10 @@ inline constexpr int kReplayMismatchExit = 65;
 // parameters from it. The start files go into a temporary folder, or, with
 // --save-dir, must already be there as recorded.
 bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std::string& error);
+// The data files beside VTX.DAT where this run found it (VTX*.DAT in any
+// case), by name: what a recording keeps of them and a replay compares.
+std::vector<DataStamp> DataStampsNow();
+// Warns on standard error when the data differ from the recorded ones.
 void BeginReplay();
 bool ReplayActive();
 int64_t ReplayStartDayMicroseconds();
