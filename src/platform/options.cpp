@@ -9,21 +9,13 @@
 
 #include "platform/dos_clock.h"
 #include "platform/output_stage.h"
+#include "platform/parse_number.h"
 #include "platform/platform_options.h"
 
 namespace platform {
 namespace {
 
 Options current;
-
-template <typename T>
-bool ParseNumber(std::string_view text, T low, T high, T& out) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
-  out = value;
-  return true;
-}
 
 // HH:MM, HH:MM:SS or HH:MM:SS.hh
 bool ParseClock(std::string_view text, DosTime& time) {

@@ -5,18 +5,10 @@
 #include <sstream>
 
 #include "platform/dos_clock.h"
+#include "platform/parse_number.h"
 
 namespace platform {
 namespace {
-
-template <typename T>
-bool ParseNumber(std::string_view text, T low, T high, T& out) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
-  out = value;
-  return true;
-}
 
 // Parameters may hold spaces or anything else: bytes outside printable ASCII,
 // and the percent sign itself, are written as %XX.
