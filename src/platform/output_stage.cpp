@@ -21,6 +21,12 @@ void OutputStage::SetVolume(int percent) {
 
 void OutputStage::Process(const float* in, int16_t* out, size_t frames) {
   constexpr float kRoom = kCeiling - kKnee;
+  // Silence in and nothing left to release: silence out, cheaply (the
+  // installation and a silent card spend most of their time here).
+  if (envelope_ == 0 && std::all_of(in, in + 2 * frames, [](float v) { return v == 0.0f; })) {
+    std::fill(out, out + 2 * frames, int16_t{0});
+    return;
+  }
   for (size_t i = 0; i < frames; ++i) {
     const float left = in[2 * i] * gain_, right = in[2 * i + 1] * gain_;
     // The envelope rises on the frame a peak arrives (no look-ahead, so no
@@ -33,6 +39,7 @@ void OutputStage::Process(const float* in, int16_t* out, size_t frames) {
       --hold_;
     } else {
       envelope_ = std::max(peak, envelope_ * release_);
+      if (envelope_ < 1.0f) envelope_ = 0;  // under one step of the output: let go, not into denormals
     }
     // Above the knee the envelope maps to a level that bends smoothly towards
     // the ceiling (slope 1 at the knee, 0 at infinity), still rising however
