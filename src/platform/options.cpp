@@ -40,7 +40,7 @@ bool ParseClock(std::string_view text, DosTime& time) {
 // One port option: how it is written, what it takes and how it is applied.
 // apply returns false for a value it cannot take.
 enum class Takes : uint8_t { Nothing, Text, Value };
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   Takes takes;
   std::string_view expected;  // the form a rejected value should have had
@@ -80,7 +80,7 @@ bool AspectFrom(std::string_view v, Aspect& aspect) {
   return true;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"fullscreen", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, true); },
      "--fullscreen", "start in fullscreen (Alt+Enter toggles)"},
     {"window", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, false); },
@@ -189,30 +189,30 @@ constexpr OptionSpec kOptions[] = {
      "the version"},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kOptions) {
+    if (row.name == name) return &row;
   }
   return nullptr;
 }
 
 // One option with its value (if any); false with the message in error.
-bool ApplyValue(const OptionSpec* spec, const std::string& option, bool hasValue, std::string_view value,
+bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, std::string_view value,
                 Options& options, std::string& error) {
-  if (spec == nullptr) {
+  if (row == nullptr) {
     error = "unknown option " + option;
     return false;
   }
-  if (spec->takes == Takes::Nothing && hasValue) {
+  if (row->takes == Takes::Nothing && hasValue) {
     error = "option " + option + " takes no value";
     return false;
   }
-  if (spec->takes == Takes::Text && value.empty()) {
+  if (row->takes == Takes::Text && value.empty()) {
     error = "option " + option + " needs a value (" + option + "=...)";
     return false;
   }
-  if (!spec->apply(options, value)) {
-    error = "bad value '" + std::string(value) + "' for " + option + ": expected " + std::string(spec->expected);
+  if (!row->apply(options, value)) {
+    error = "bad value '" + std::string(value) + "' for " + option + ": expected " + std::string(row->expected);
     return false;
   }
   return true;
@@ -247,25 +247,25 @@ std::string DefaultValueText(std::string_view name) {
 }
 
 // Hidden options are tools' switches, not a player's settings.
-bool InConfigFile(const OptionSpec& spec) {
-  return !spec.usage.empty() &&
-         std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), spec.name) == std::end(kCommandLineOnly);
+bool InConfigFile(const OptionRow& row) {
+  return !row.usage.empty() &&
+         std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), row.name) == std::end(kCommandLineOnly);
 }
 
 }  // namespace
 
 bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& options, std::string& error) {
-  const OptionSpec* spec = FindOption(name);
-  if (spec == nullptr) {
+  const OptionRow* row = FindOption(name);
+  if (row == nullptr) {
     error = "unknown option '" + std::string(name) + "'";
     return false;
   }
-  if (!InConfigFile(*spec)) {
+  if (!InConfigFile(*row)) {
     error = "option '" + std::string(name) + "' is for the command line only";
     return false;
   }
-  if (spec->takes != Takes::Nothing) return ApplyValue(spec, std::string(name), true, value, options, error);
-  if (value == "yes" || value == "true" || value == "on" || value == "1") return spec->apply(options, {});
+  if (row->takes != Takes::Nothing) return ApplyValue(row, std::string(name), true, value, options, error);
+  if (value == "yes" || value == "true" || value == "on" || value == "1") return row->apply(options, {});
   if (value == "no" || value == "false" || value == "off" || value == "0") {
     for (const auto& [on, off] : kOppositeSwitches) {
       if (on == name) return FindOption(off)->apply(options, {});
@@ -281,10 +281,10 @@ std::string ConfigTemplate() {
       "# Vantorix configuration: one option a line, name = value; # begins a comment.\n"
       "# The command line overrides what is set here (vantorix --help lists it all).\n"
       "# Every option below is at its default; remove the # to change one.\n";
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.usage.empty() || !InConfigFile(spec)) continue;
+  for (const OptionRow& row : kOptions) {
+    if (row.usage.empty() || !InConfigFile(row)) continue;
     text += "\n";
-    std::string help(spec.help);
+    std::string help(row.help);
     std::replace(help.begin(), help.end(), '\n', ' ');
     std::string collapsed;
     for (const char c : help) {
@@ -293,14 +293,14 @@ std::string ConfigTemplate() {
     text += "# " + collapsed + "\n";
     // The default where it is one value, else the form: "--scale=N" shows
     // as "scale = N"; a switch as "name = yes".
-    const std::string_view usage = spec.usage.substr(2);
+    const std::string_view usage = row.usage.substr(2);
     const size_t equals = usage.find('=');
-    if (const std::string value = DefaultValueText(spec.name); !value.empty()) {
-      text += "#" + std::string(spec.name) + " = " + value + "\n";
+    if (const std::string value = DefaultValueText(row.name); !value.empty()) {
+      text += "#" + std::string(row.name) + " = " + value + "\n";
     } else if (equals == std::string_view::npos) {
-      text += "#" + std::string(spec.name) + " = yes\n";
+      text += "#" + std::string(row.name) + " = yes\n";
     } else {
-      text += "#" + std::string(spec.name) + " = " + std::string(usage.substr(equals + 1)) + "\n";
+      text += "#" + std::string(row.name) + " = " + std::string(usage.substr(equals + 1)) + "\n";
     }
   }
   return text;
@@ -333,11 +333,11 @@ std::string OptionsHelp() {
       "\n"
       "Port options:\n";
   constexpr size_t kHelpColumn = 24;
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.usage.empty()) continue;
-    std::string line = "  " + std::string(spec.usage);
+  for (const OptionRow& row : kOptions) {
+    if (row.usage.empty()) continue;
+    std::string line = "  " + std::string(row.usage);
     line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
-    for (const char c : spec.help) line += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+    for (const char c : row.help) line += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
     help += line + "\n";
   }
   return help +
