@@ -14,7 +14,7 @@
 #include "input/keyboard.h"
 #include "input/random.h"
 #include "platform/backend.h"
-#include "platform/dos_clock.h"
+#include "platform/pc/dos_clock.h"
 #include "scoring/results.h"
 #include "screens_fixture.h"
 
