@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/frame_log.h"
 #include "platform/file_watch.h"
+#include "platform/frame_log.h"
 
 namespace platform {
 

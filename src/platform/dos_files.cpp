@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "platform/file_names.h"
+#include "platform/file_watch.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
 #include "platform/printer_device.h"
-#include "platform/file_watch.h"
 
 namespace platform {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/dos_clock.h"
+#include "platform/file_watch.h"
 #include "platform/platform.h"
 #include "platform/video_state.h"
-#include "platform/file_watch.h"
 
 namespace platform {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "platform/dos_clock.h"
 #include "platform/file_names.h"
+#include "platform/file_watch.h"
 #include "platform/frame_log.h"
 #include "platform/game_folders.h"
 #include "platform/session_format.h"
 #include "platform/session_replay.h"
 #include "platform/sound_output.h"
-#include "platform/file_watch.h"
 
 namespace platform {
 namespace {

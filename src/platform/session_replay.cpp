@@ -14,11 +14,11 @@
 #include "platform/dos_clock.h"
 #include "platform/event_pump.h"
 #include "platform/file_names.h"
+#include "platform/file_watch.h"
 #include "platform/frame_log.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/replay_folder.h"
-#include "platform/file_watch.h"
 
 namespace platform {
 namespace {
