@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/file_watch.h"
+#include "platform/host/platform_options.h"
+#include "platform/pc/file_watch.h"
 #include "platform/platform.h"
-#include "platform/platform_options.h"
-#include "platform/session_recording.h"
-#include "platform/session_replay.h"
+#include "platform/session/session_recording.h"
+#include "platform/session/session_replay.h"
 #include "shell/entry.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "packer/packer.h"
 #include "packer/paintable_art.h"
 #include "packer/slot_budget.h"
-#include "platform/data_stamp.h"
+#include "platform/session/data_stamp.h"
 #include "resources/data_layout.h"
 
 namespace {
