@@ -28,6 +28,8 @@ constexpr int64_t kVirtualMs = 8000;
 constexpr platform::ReplayLimits kLimits{4096, 200, 20000};
 
 std::string replayFolder;
+// Written while the replay is prepared, before its folder is known.
+std::vector<std::string> earlyWrites;
 
 bool Inside(const std::string& path, const std::string& folder) {
   return !folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
@@ -37,6 +39,10 @@ bool Inside(const std::string& path, const std::string& folder) {
 void Watch(std::string_view path, bool writing) {
   const std::string absolute = fs::absolute(fs::path(path)).lexically_normal().string();
   if (Inside(absolute, replayFolder)) return;
+  if (writing && replayFolder.empty()) {
+    earlyWrites.push_back(absolute);
+    return;
+  }
   if (writing) fuzz::Fail("the replay writes outside its folder: " + absolute);
   if (!Inside(absolute, fuzz::GameFolder())) fuzz::Fail("the replay reads outside the data folder: " + absolute);
 }
@@ -60,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       return;
     }
     replayFolder = options.saveDir;
+    for (const std::string& path : earlyWrites) {
+      if (!Inside(path, replayFolder)) fuzz::Fail("the replay writes outside its folder: " + path);
+    }
     if (!Inside(replayFolder, fs::temp_directory_path().string())) {
       fuzz::Fail("the replay plays outside the temporary folder: " + replayFolder);
     }
@@ -72,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::WatchFiles(nullptr);
   platform::ResetSession();
   replayFolder.clear();
+  earlyWrites.clear();
   if (answers > kLimits.answers) fuzz::Fail("the replay took more answers than its limit");
   return 0;
 }

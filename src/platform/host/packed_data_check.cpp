@@ -16,6 +16,7 @@ std::string_view WhatMayBeWrong(std::string_view name) {
   if (name == "VTXM.DAT") return "music may sound wrong";
   if (name == "VTXW.DAT") return "sound effects may sound wrong";
   if (name == "VTX.DAT") return "text, pictures and missions may look wrong";
+  if (name == "VTXP.DAT") return "the game never reads it";
   return "pictures may look wrong";
 }
 
