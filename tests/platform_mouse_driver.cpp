@@ -4,6 +4,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/platform.h"
+#include "platform/sdl/window_geometry.h"
 
 namespace {
 
@@ -134,19 +135,21 @@ TEST_F(MouseDriver, WindowPointsMapThroughTheDoubledScaleAndTheRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const platform::MousePoint point = platform::WindowToMouse(area, c.windowX, c.windowY);
-    EXPECT_EQ(point.x, c.expectX);
-    EXPECT_EQ(point.y, c.expectY);
+    const auto point = platform::WindowToMouse(area, c.windowX, c.windowY);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(point->x, c.expectX);
+    EXPECT_EQ(point->y, c.expectY);
   }
   EXPECT_TRUE(platform::InsidePicture(area, 40, 30));
   EXPECT_FALSE(platform::InsidePicture(area, 39, 30));
   EXPECT_FALSE(platform::InsidePicture(area, 40 + 960, 100));
+  EXPECT_FALSE(platform::WindowToMouse({}, 10, 10).has_value()) << "no picture yet: the pointer stays";
 
   // A range the game set still holds the pointer, wherever the host one is.
   Call(7, 0, 100, 300);
   Call(8, 0, 20, 80);
-  const platform::MousePoint far = platform::WindowToMouse(area, 40 + 959, 30 + 719);
-  platform::MouseMoveTo(far.x, far.y);
+  const auto far = platform::WindowToMouse(area, 40 + 959, 30 + 719);
+  platform::MouseMoveTo(far->x, far->y);
   const MouseRegisters status = Call(3);
   EXPECT_EQ(status.cx, 300);
   EXPECT_EQ(status.dx, 80);
@@ -167,9 +170,9 @@ TEST_F(MouseDriver, SetPositionMovesTheHostPointerToTheSameGamePixel) {
   for (const int x : {0, 1, 160, 161, 320, 638, 639}) {
     for (const int y : {0, 57, 199}) {
       const platform::MousePoint window = platform::MouseToWindow(area, x, y);
-      const platform::MousePoint back = platform::WindowToMouse(area, window.x, window.y);
-      EXPECT_EQ(back.x / 2, x / 2) << x << "," << y;
-      EXPECT_EQ(back.y, y) << x << "," << y;
+      const auto back = platform::WindowToMouse(area, window.x, window.y);
+      EXPECT_EQ(back->x / 2, x / 2) << x << "," << y;
+      EXPECT_EQ(back->y, y) << x << "," << y;
     }
   }
 }
