@@ -105,7 +105,9 @@ TEST_P(HostileRecording, EndsPromptlyWithAHarmlessMessage) {
   EXPECT_FALSE(Contains(run.output, "\x1b")) << "an escape byte reached the terminal";
   EXPECT_FALSE(Contains(run.output, "\x07"));
   // The frame log holds what the game's time held, a line a tick.
-  if (fs::exists(r.folder / "replay.log")) EXPECT_LT(fs::file_size(r.folder / "replay.log"), 64u * 1024u);
+  if (fs::exists(r.folder / "replay.log")) {
+    EXPECT_LT(fs::file_size(r.folder / "replay.log"), 64u * 1024u);
+  }
   EXPECT_TRUE(fs::is_empty(r.folder / "tmp")) << "the replay's folder was left behind";
 }
 
