@@ -1,6 +1,7 @@
 // The loudspeaker stage after the card: its calibrated gain, the --volume
-// that scales it, and the limiter that keeps the loudest moment at full
-// volumes under full scale without squaring the waves.
+// that scales it, the leveller that evens out loud stretches, and the limiter
+// that keeps the loudest moment at full volumes under full scale without
+// squaring the waves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,10 +58,10 @@ std::vector<uint8_t> ReadGameFile(const char* name) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Below the limiter's knee the stage is a plain gain: 14 dB at 100 %, and
+// Below the leveller's level the stage is a plain gain: 14 dB at 100 %, and
 // the amplitude follows the percentage.
 TEST(OutputStage, GainFollowsTheVolumeFromTheCalibratedLevel) {
-  const double amplitude = 1500;  // the card's mix: under the limiter's knee even after 14 dB and 2x
+  const double amplitude = 300;  // the card's mix: under the leveller's level even after 14 dB and 2x
   const struct {
     int volume;
     double gainDb;  // expected over the card's level; -inf for silence
@@ -105,19 +106,76 @@ TEST(OutputStage, LimiterHoldsEveryPeakUnderFullScaleWithoutSquaringIt) {
     const auto out = Through(stage, c.signal);
     EXPECT_LE(Peak(out), static_cast<int>(OutputStage::kCeiling));
   }
-  // A steady loud tone after the limiter has caught it: a scaled sine.
+  // A steady loud tone once the leveller has settled and the limiter has
+  // caught it: a scaled sine within every cycle.
   OutputStage stage(kRate, OutputStage::kMaxVolume);
-  const auto in = Sine(3 * 32768.0, 100, 1);
+  const auto in = Sine(3 * 32768.0, 100, 3);
   const auto out = Through(stage, in);
-  double lowest = 1e9, highest = 0;
-  for (size_t i = in.size() / 2; i < in.size(); i += 2) {
-    if (std::fabs(in[i]) < 0.2 * 3 * 32768.0) continue;  // rounding near zero crossings
-    const double ratio = out[i] / static_cast<double>(in[i]);
-    lowest = std::min(lowest, ratio), highest = std::max(highest, ratio);
+  constexpr size_t kCycle = kRate / 100;
+  double widest = 1;
+  for (size_t start = 2 * kRate; start + kCycle <= in.size() / 2; start += kCycle) {
+    double lowest = 1e9, highest = 0;
+    for (size_t i = 2 * start; i < 2 * (start + kCycle); i += 2) {
+      if (std::fabs(in[i]) < 0.2 * 3 * 32768.0) continue;  // rounding near zero crossings
+      const double ratio = out[i] / static_cast<double>(in[i]);
+      lowest = std::min(lowest, ratio), highest = std::max(highest, ratio);
+    }
+    ASSERT_GT(highest, 0.0);
+    widest = std::max(widest, highest / lowest);
   }
-  EXPECT_GT(highest, 0.0);
-  EXPECT_LT(highest / lowest, 1.02);
-  EXPECT_GT(Peak(out), 0.5 * 32767);  // limited, not muted
+  EXPECT_LT(widest, 1.02);
+  EXPECT_GT(Peak(out), 0.1 * 32767);  // limited, not muted
+}
+
+double Db(double rms) { return 20 * std::log10(rms / 32768); }
+
+// The leveller: a steady mix above its level comes out only a sixth as much
+// louder; once the loud stretch ends, the quiet one gets its level back.
+TEST(OutputStage, LevellerEvensOutLoudStretchesAndLetsThemGo) {
+  const double quiet = 32768 * std::pow(10.0, (OutputStage::kLevelDb - 6) / 20) * std::sqrt(2.0) / 5.0119;
+  const struct {
+    double overDb;     // the tone's level in over the leveller's
+    double expectDb;   // what comes out over the leveller's level
+  } cases[] = {{-6, -6}, {6, 1}, {12, 2}, {24, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.overDb);
+    OutputStage stage(kRate);
+    const double amplitude = quiet * std::pow(10.0, (c.overDb + 6) / 20);
+    const auto out = Through(stage, Sine(amplitude, 220, 4));
+    EXPECT_NEAR(Db(Rms(out, 2 * 3 * kRate)) - OutputStage::kLevelDb, c.expectDb, 0.3);
+  }
+  // Loud for three seconds, then quiet again: back within half a decibel of
+  // its own level five seconds later.
+  OutputStage stage(kRate);
+  auto in = Sine(quiet * std::pow(10.0, 24.0 / 20), 220, 3);
+  const auto tail = Sine(quiet, 220, 6);
+  in.insert(in.end(), tail.begin(), tail.end());
+  const auto out = Through(stage, in);
+  EXPECT_NEAR(Db(Rms(out, 2 * 8 * kRate)), OutputStage::kLevelDb - 6, 0.5);
+}
+
+// A shot over loud music keeps its lead: the leveller's gain does not move
+// within the shot's first twentieth of a second, so its loudest moment stands as
+// far over the music as it came in, at the calibrated volume and at 4x.
+TEST(OutputStage, AShotKeepsItsLeadOverTheMusicItStartsOn) {
+  for (int volume : {100, OutputStage::kMaxVolume}) {
+    SCOPED_TRACE(volume);
+    OutputStage stage(kRate, volume);
+    const double music = 32768 * std::pow(10.0, -30.0 / 20);  // the card's mix, before the stage
+    auto in = Sine(music, 220, 4);
+    // A 1 kHz burst 6 dB over the music, 50 ms long, at 3 s.
+    const size_t at = 3 * kRate, length = kRate / 20;
+    for (size_t i = 0; i < length; ++i) {
+      const float burst =
+          static_cast<float>(2 * music * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(i) / kRate));
+      in[2 * (at + i)] += burst, in[2 * (at + i) + 1] += burst;
+    }
+    const auto out = Through(stage, in);
+    const std::vector<int16_t> before(out.begin() + 2 * (at - kRate / 4), out.begin() + 2 * at);
+    const std::vector<int16_t> during(out.begin() + 2 * at, out.begin() + 2 * (at + length));
+    const double inLead = 10 * std::log10(1 + 4.0);  // burst and music together over the music alone
+    EXPECT_NEAR(Db(Rms(during)) - Db(Rms(before)), inLead, 1.0);
+  }
 }
 
 std::vector<uint8_t> Song(int number) {

@@ -2,9 +2,11 @@
 // mission reads it: every sprite ends exactly at its slot's end, every post
 // image fits the block its offset implies, an empty post's image is the
 // battlefield itself, and the enemy's frames show what the frame tables
-// expect of them (fire at the peak, blood when hit).
+// expect of them (fire at the peak, blood when hit), and the gun sight stands
+// out against everything it can be drawn over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +170,49 @@ TEST_F(CombatArtPacked, EnemyFramesShowFireAtThePeakAndBloodWhenHit) {
     EXPECT_GT(count(Image(File(), r.layout, frames[r.peak]), 135, 159), 0) << "no muzzle flash";
     EXPECT_GT(count(Image(File(), r.layout, frames[last]), 73, 74), 0) << "no blood on the hit enemy";
     for (int i = 0; i < last; ++i) EXPECT_EQ(count(Image(File(), r.layout, frames[i]), 73, 74), 0) << i;
+  }
+}
+
+// Relative luminance of a palette entry as the game shows it (8-bit values
+// shifted to the DAC's 6 bits).
+double Luminance(const art::Rgb& c) {
+  auto linear = [](uint8_t v) {
+    const double x = (v >> 2) / 63.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(const art::Rgb& a, const art::Rgb& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The sight (six pixels of colour 15) at 3:1 at least against every pixel it
+// can cover: the battlefield down to the row its lowest pixel reaches, and
+// every frame of the enemy at every post (but his muzzle flash, one frame
+// long). Colour 15 is also the font face: it keeps 3:1 over the status box.
+TEST_F(CombatArtPacked, TheSightStandsOutAgainstEverythingItCovers) {
+  constexpr int kLastRow = combat::kSightBottom + combat::kSightReachY;
+  for (int layout : {1, 3}) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    const art::Picture& picture = *pictures_[layout];
+    const art::Rgb sight = picture.palette[combat::kSightColour];
+    double worst = 99;
+    int worstIndex = -1;
+    auto cover = [&](uint8_t index) {
+      const double c = Contrast(sight, picture.palette[index]);
+      if (c < worst) worst = c, worstIndex = index;
+    };
+    for (int y = 0; y <= kLastRow; ++y)
+      for (int x = 0; x < art::kPictureWidth; ++x) cover(picture.at(x, y));
+    for (uint16_t start : Starts(layout)) {
+      const ImageAt image = Image(File(), layout, start);
+      for (int i = 0; i < image.width * image.height; ++i)
+        if (image.pixels[i] < 135 || image.pixels[i] > 159) cover(image.pixels[i]);
+    }
+    EXPECT_GE(worst, 3.0) << "colour " << worstIndex;
+    EXPECT_GE(Contrast(sight, picture.palette[combat::kStatusBoxColour]), 3.0);
   }
 }
 

@@ -91,12 +91,21 @@ TEST(CombatArtRecipes, BattlefieldsKeepThePalettePlanAndFitTheirEntries) {
   for (int n : {9, 11}) {
     SCOPED_TRACE("picture " + std::to_string(n));
     const art::Picture p = art::CombatBackground(n);
-    for (int i : std::vector<int>{0, 15, 73, 74, 135, 159, 204, 236, 254, 255}) {
+    for (int i : std::vector<int>{0, 73, 74, 135, 159, 204, 236, 254, 255}) {
       EXPECT_EQ(p.palette[i].r, base[i].r) << i;
       EXPECT_EQ(p.palette[i].g, base[i].g) << i;
       EXPECT_EQ(p.palette[i].b, base[i].b) << i;
     }
-    for (int i = 0; i < art::kFreeFirst; ++i) EXPECT_EQ(p.palette[i].r, base[i].r) << i;
+    // Colour 15 is the gun sight's white here; the plan's other entries keep
+    // their colour, or, where the sight covers them, that colour eased down
+    // under the sight's light, never brightened.
+    EXPECT_EQ(p.palette[15].r + p.palette[15].g + p.palette[15].b, 3 * 252);
+    for (int i = 0; i < art::kFreeFirst; ++i) {
+      if (i == 15) continue;
+      EXPECT_LE(p.palette[i].r, base[i].r) << i;
+      EXPECT_LE(p.palette[i].g, base[i].g) << i;
+      EXPECT_LE(p.palette[i].b, base[i].b) << i;
+    }
     EXPECT_LE(packer::MinimalPcxSize(p), vtxb::PictureDirectory[n - 1].size);
     // The men-across count is cleared with a box of colour 204; the panel
     // under it must be that colour so the box does not show.

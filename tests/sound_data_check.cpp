@@ -216,6 +216,15 @@ TEST(SongCompiler, ADropIsShortNotesEachEndedBeforeTheNextThatThePlayerTakes) {
   platform::AudioEngine engine(44100);
   EXPECT_TRUE(engine.StartSong(bytes.data(), bytes.size()));
 
+  // Longer steps: the same notes, each step held its ticks.
+  notes.clear();
+  for (const auto& e : songc::ParseSong(head + "voice 1 k gate=50 drop=12/5:3\n A1:q r:h. |\nend\n", "kick").events)
+    if (e.kind != songc::Event::Program)
+      notes.emplace_back(e.tick, e.data, e.kind == songc::Event::NoteOn ? e.velocity : 0);
+  const std::vector<std::tuple<uint32_t, int, int>> held = {
+      {0, 45, 110}, {3, 45, 0}, {3, 38, 110}, {6, 38, 0}, {6, 33, 110}, {24, 33, 0}};
+  EXPECT_EQ(notes, held);
+
   const struct {
     const char* drop;
     const char* message;
@@ -225,6 +234,9 @@ TEST(SongCompiler, ADropIsShortNotesEachEndedBeforeTheNextThatThePlayerTakes) {
       {"drop=0/3", "is outside 1..48"},
       {"drop=9/8/7/6/5/4/3/2/1", "more than 8 steps"},
       {"gate=1 drop=3", "too short for its drop"},
+      {"gate=10 drop=3/2:2", "too short for its drop"},
+      {"drop=3:0", "is outside 1..12"},
+      {"drop=3:13", "is outside 1..12"},
       {"drop=48", "starts its drop above the highest note"},
   };
   for (const auto& c : bad) {

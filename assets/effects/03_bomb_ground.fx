@@ -6,5 +6,5 @@ layer crackle  gain=0.4 density=120 start=0.02 decay=0.12 lowpass=2500
 layer noise    gain=0.4 start=0.03 attack=0.03 decay=0.15 lowpass=300
 drive 1.2
 compress 0.12 4 0.1
-normalize 0.95
+normalize 0.52
 fadeout 0.08

@@ -180,6 +180,13 @@ inline constexpr std::array<Weapon, 4> kWeapons{{
     {"M-60", 6, 3166, 10, 176, 12},
 }};
 
+// ---------------------------------------------------------------- sight ----
+// The gun sight's reference corner stays within x 0..313, y 0..112; its six
+// pixels of colour 15 reach 6 to the right of it and 4 below.
+inline constexpr int16_t kSightRight = 313, kSightBottom = 112;
+inline constexpr int kSightReachX = 6, kSightReachY = 4;
+inline constexpr uint8_t kSightColour = 15;
+
 // ------------------------------------------------------------ screen rows ----
 inline constexpr int kBattlefieldLastRow = 115;
 inline constexpr int kTroopBandFirstRow = 116, kTroopBandLastRow = 175;

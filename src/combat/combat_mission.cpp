@@ -111,7 +111,7 @@ void SetUpCombat(CombatState& b, uint8_t mission) {
 
   LoadSprites(b);
   FreeLanes(b);
-  MouseSetRange(0, 0, 313, 112);
+  MouseSetRange(0, 0, combat::kSightRight, combat::kSightBottom);
   b.drawnX = 158;
   b.drawnY = 80;
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kSightColour = 15;
 // A cross 7 wide and 5 high with an open centre, from the mouse position.
 struct Offset {
   int16_t dx, dy;
@@ -41,7 +40,7 @@ void DrawSight(int16_t x, int16_t y) {
   for (const Offset& o : kSightPixels) {
     bool inside;
     const uint32_t i = PixelIndex(static_cast<int16_t>(x + o.dx), static_cast<int16_t>(y + o.dy), inside);
-    if (inside && i < screen.size) screen.pixels[i] = kSightColour;
+    if (inside && i < screen.size) screen.pixels[i] = combat::kSightColour;
   }
 }
 

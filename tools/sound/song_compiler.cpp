@@ -28,7 +28,8 @@ struct VoiceState {
   uint32_t duration = 0;
   int velocity = 110;
   int gate = 90;
-  std::vector<int> drop;  // semitones above each note, one tick a step
+  std::vector<int> drop;  // semitones above each note, a step each
+  uint32_t dropTicks = 1; // how long each step of the drop sounds
 };
 
 class Parser {
@@ -257,14 +258,14 @@ class Parser {
           const int note = ParsePitch(pitchText) + transpose;
           if (note < 12 || note > 119) Fail("note '" + t + "' transposed out of range");
           const uint32_t sounding = std::max<uint32_t>(1, v.duration * static_cast<uint32_t>(v.gate) / 100);
-          if (sounding <= v.drop.size())
+          if (sounding <= v.drop.size() * v.dropTicks)
             Fail("'" + t + "' sounds too short for its drop of " + std::to_string(v.drop.size()) + " steps");
           uint32_t at = v.tick;
           for (int step : v.drop) {
             if (note + step > 119) Fail("note '" + t + "' starts its drop above the highest note");
             Emit(Event::NoteOn, v, at, static_cast<uint8_t>(note + step), static_cast<uint8_t>(v.velocity));
-            Emit(Event::NoteOff, v, at + 1, static_cast<uint8_t>(note + step));
-            ++at;
+            Emit(Event::NoteOff, v, at + v.dropTicks, static_cast<uint8_t>(note + step));
+            at += v.dropTicks;
           }
           Emit(Event::NoteOn, v, at, static_cast<uint8_t>(note), static_cast<uint8_t>(v.velocity));
           // A note on at velocity 0 ends it: the reader mishandles real note offs.
@@ -277,9 +278,15 @@ class Parser {
 
   // drop=24/12/5: strictly falling steps above the note (a step equal to
   // the next would read as that note's end); drop=0 plays notes plainly.
+  // drop=17/7:3 holds each step 3 ticks: a longer fall for the same bytes.
   void ParseDrop(std::string_view text, VoiceState& v) const {
     v.drop.clear();
+    v.dropTicks = 1;
     if (text == "0") return;
+    if (const size_t colon = text.find(':'); colon != std::string_view::npos) {
+      v.dropTicks = static_cast<uint32_t>(ParseInt(text.substr(colon + 1), 1, 12));
+      text = text.substr(0, colon);
+    }
     size_t pos = 0;
     for (;;) {
       const size_t slash = text.find('/', pos);

@@ -28,6 +28,7 @@
 //                                falling); 0 ends it. The player bends at
 //                                most a semitone, so the fall is made of
 //                                short notes.
+//   drop=17/7:3                  the same with each step 3 ticks long (1..12)
 // Every voice must last exactly as long as the others, so the song loops
 // cleanly when it jumps back to its start.
 #pragma once

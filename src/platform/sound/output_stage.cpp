@@ -10,7 +10,13 @@ OutputStage::OutputStage(int outputRate, int volumePercent)
     // does not ripple along a loud bass note; the release lets the level back
     // within a few tenths of a second, too slowly to be heard as a pump.
     : holdFrames_(static_cast<uint32_t>(outputRate / 50)),
-      release_(static_cast<float>(std::exp(-1.0 / (0.15 * outputRate)))) {
+      release_(static_cast<float>(std::exp(-1.0 / (0.15 * outputRate)))),
+      // The leveller's ear: it hears a rise over about a third of a second,
+      // longer than a shot or the attack of a blast, and lets the level back
+      // at about 4 dB a second, slowly enough not to pump along a tune.
+      powerRise_(std::exp(-1.0 / (0.3 * outputRate))),
+      powerFall_(std::exp(-1.0 / (1.0 * outputRate))),
+      squareSmooth_(std::exp(-1.0 / (0.05 * outputRate))) {
   SetVolume(volumePercent);
 }
 
@@ -25,10 +31,25 @@ void OutputStage::Process(const float* in, int16_t* out, size_t frames) {
   // installation and a silent card spend most of their time here).
   if (envelope_ == 0 && std::all_of(in, in + 2 * frames, [](float v) { return v == 0.0f; })) {
     std::fill(out, out + 2 * frames, int16_t{0});
+    square_ *= std::pow(squareSmooth_, static_cast<double>(frames));
+    power_ *= std::pow(powerFall_, static_cast<double>(frames));
     return;
   }
+  const double levelPower = 32768.0 * 32768.0 * std::pow(10.0, kLevelDb / 10.0);  // as a mean square
+  constexpr uint32_t kLevelEvery = 32;  // frames: the gain moves far too slowly for steps to be heard
   for (size_t i = 0; i < frames; ++i) {
-    const float left = in[2 * i] * gain_, right = in[2 * i + 1] * gain_;
+    float left = in[2 * i] * gain_, right = in[2 * i + 1] * gain_;
+    const double square = 0.5 * (static_cast<double>(left) * left + static_cast<double>(right) * right);
+    // The square smoothed over a few cycles of the lowest note first, so a
+    // steady tone gives a steady level before the slow rise and fall.
+    square_ = square + squareSmooth_ * (square_ - square);
+    power_ = square_ + (square_ > power_ ? powerRise_ : powerFall_) * (power_ - square_);
+    if (levelAge_ == 0) {
+      level_ = power_ > levelPower ? static_cast<float>(std::pow(levelPower / power_, 0.5 * (1.0 - 1.0 / kLevelRatio))) : 1.0f;
+      levelAge_ = kLevelEvery;
+    }
+    --levelAge_;
+    left *= level_, right *= level_;
     // The envelope rises on the frame a peak arrives (no look-ahead, so no
     // delay) and holds, then falls: it is never below the frame's own level.
     const float peak = std::max(std::fabs(left), std::fabs(right));

@@ -6,13 +6,16 @@
 // status panel.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "art/combat/battlefield_colours.h"
 #include "art/combat/combat_art.h"
 #include "art/combat/combat_palette.h"
+#include "art/combat/foe.h"
 #include "art/combat/post_stamps.h"
 #include "art/combat/raster.h"
+#include "art/combat/sight_contrast.h"
 #include "art/missions.h"
 #include "combat/combat_data.h"
 
@@ -353,6 +356,41 @@ void Tower(Sprite& s) {
   }
 }
 
+// Every colour the gun sight can be drawn over: the top of both battlefields
+// (the same colours must agree between their palettes) and the enemy as he
+// shows himself at a post. His muzzle flash is left out: it lasts a frame.
+// The road below is lit as the sand above it, so its colours join them.
+const std::set<int>& SightCovered() {
+  static const std::set<int> covered = [] {
+    std::set<int> c;
+    auto take = [&c](const Sprite& s, int lastRow) {
+      for (int y = 0; y <= std::min(lastRow, s.height - 1); ++y)
+        for (int x = 0; x < s.width; ++x)
+          if (s.at(x, y) != kClear) c.insert(s.at(x, y));
+    };
+    static_assert(::combat::kSightBottom + ::combat::kSightReachY <= ::combat::kTroopBandLastRow);
+    constexpr int kLastRow = ::combat::kTroopBandLastRow;
+    for (void (*scene)(Sprite&) : {&Town, &Tower}) {
+      Sprite s(kW, kPictureHeight);
+      scene(s);
+      RoadAndPanel(s);
+      take(s, kLastRow);
+    }
+    for (const FoeRifle rifle : {FoeRifle::kNone, FoeRifle::kRaised, FoeRifle::kAimed})
+      for (const bool hit : {false, true}) {
+        Sprite foe(40, 40);
+        FoePose pose;
+        pose.head = {20, 12};
+        pose.rifle = rifle;
+        pose.hit = hit;
+        PaintFoe(foe, pose);
+        take(foe, foe.height - 1);
+      }
+    return c;
+  }();
+  return covered;
+}
+
 }  // namespace
 
 void SetSceneColours(Palette& p, int layout) {
@@ -369,6 +407,7 @@ Picture Battlefield(int layout) {
   p.palette = BasePalette();
   SetSharedCombatColours(p.palette);
   SetSceneColours(p.palette, layout);
+  KeepUnderTheSight(p.palette, SightCovered());
   for (int y = 0; y < kPictureHeight; ++y)
     for (int x = 0; x < kW; ++x) p.at(x, y) = s.at(x, y) == kClear ? kBlack : static_cast<uint8_t>(s.at(x, y));
   return p;

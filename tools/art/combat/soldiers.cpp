@@ -252,7 +252,7 @@ void Paint(Sprite& s, const Lane& lane, const Pose& pose, int hipColumn, int see
   p.Limb(shoulder, nearElbow, 4.4, seed + 7, false);
   p.Limb(nearElbow, nearHand, 3.8, seed + 8, false);
   p.Hand(nearHand, false);
-  if (pose.blood) p.Blood(pose.blood == 3 ? hip + Vec{14, 0.5} : shoulder + Vec{-2, -7}, pose.blood, seed);
+  if (pose.blood) p.Blood(pose.blood == 3 ? hip + Vec{pose.lean < 0 ? -16.0 : 14.0, 0.5} : shoulder + Vec{-2, -7}, pose.blood, seed);
   if (pose.dust) p.Dust({hip.x + 5, 3}, seed + pose.dust);
   Outline(s, kOutline);
 }
@@ -331,27 +331,28 @@ Pose Frame(int f) {
     case 19:  // (not shown) running again
       q = Run(5); q.lean = 20;
       return q;
-    // The death: hit in the chest, he pitches forward, slides and lies still.
+    // The death: hit in the chest, he is thrown back off his feet and lies
+    // on his back, face up, one knee raised, arms flung out, the rifle out of
+    // reach: nothing like the prone man aiming forward.
     case 20:
       q.hip = {0, 50}; q.lean = -16; q.headTilt = -25; q.farFoot = {14, 6}; q.nearFoot = {-10, 4}; q.nearToe = -20;
       q.rifleHeld = false; q.farHand = {-14, 10}; q.nearHand = {-6, 20}; q.looseRifle = {26, 74}; q.looseAngle = 60;
       q.blood = 1;
       return q;
-    case 21:
-      q.hip = {-4, 32}; q.lean = 62; q.headTilt = 25; q.farFoot = {-28, 14}; q.nearFoot = {-16, 4}; q.farToe = -50;
-      q.nearToe = -30;
-      q.rifleHeld = false; q.farHand = {10, -18}; q.nearHand = {16, -14}; q.looseRifle = {36, 30}; q.looseAngle = -30;
+    case 21:  // knees buckling, falling backwards, arms thrown up
+      q.hip = {-4, 28}; q.lean = -48; q.headTilt = -20; q.farFoot = {16, 4}; q.nearFoot = {24, 12}; q.nearToe = 30;
+      q.rifleHeld = false; q.farHand = {-4, 22}; q.nearHand = {6, 20}; q.looseRifle = {44, 30}; q.looseAngle = -40;
       q.blood = 2;
       return q;
-    case 22:  // slammed down on his face, arms flung forward, heels still up
-      q.hip = {4, 9}; q.lean = 84; q.headTilt = 15; q.prone = true; q.farFoot = {-46, 13}; q.nearFoot = {-44, 11};
-      q.farToe = -120; q.nearToe = -110; q.rifleHeld = false; q.farHand = {27, -9}; q.nearHand = {30, -10};
-      q.looseRifle = {64, 4}; q.looseAngle = -4; q.dust = 2;
+    case 22:  // slammed down on his back, the knee still coming up
+      q.hip = {0, 6}; q.lean = -88; q.headTilt = -10; q.farFoot = {32, 5}; q.nearFoot = {46, 3}; q.farToe = 20;
+      q.nearToe = 70; q.rifleHeld = false; q.farHand = {-14, 10}; q.nearHand = {8, -2};
+      q.looseRifle = {52, 1}; q.looseAngle = 4;
       return q;
-    default:  // 23: the body, face down, legs out straight
-      q.hip = {-6, 7}; q.lean = 90; q.headTilt = 0; q.prone = true; q.farFoot = {-57, 8}; q.nearFoot = {-54, 7.5};
-      q.farToe = -115; q.nearToe = -110; q.rifleHeld = false; q.farHand = {24, -6}; q.nearHand = {27, -6};
-      q.looseRifle = {46, 3}; q.looseAngle = 0; q.blood = 3;
+    default:  // 23: the body on its back, face up, an arm flung over the head
+      q.hip = {0, 4}; q.lean = -90; q.headTilt = -6; q.farFoot = {44, 3}; q.nearFoot = {48, 3}; q.farToe = 60;
+      q.nearToe = 85; q.rifleHeld = false; q.farHand = {-12, 2}; q.nearHand = {10, -3};
+      q.looseRifle = {30, 1}; q.looseAngle = -4; q.blood = 3;
       return q;
   }
 }
@@ -365,9 +366,11 @@ std::array<Sprite, 24> SoldierSheet(int lane) {
   for (int f = 0; f < 24; ++f) {
     Sprite s(l.width, l.rows);
     // Lying frames shift the figure forward so the trailing legs stay on the
-    // sprite; the game's x steps carry the rest.
+    // sprite (the dead man on his back less, his head behind him); the
+    // game's x steps carry the rest.
     int hipColumn = l.hipColumn;
-    if (f == 10 || f == 11 || f == 22 || f == 23) hipColumn += static_cast<int>(l.height * 0.32);
+    if (f == 10 || f == 11) hipColumn += static_cast<int>(l.height * 0.32);
+    if (f == 22 || f == 23) hipColumn += static_cast<int>(l.height * 0.04);
     Paint(s, l, Frame(f), hipColumn, 1000 + f * 37);
     const auto& offsets = ::combat::kSoldierOffsets[lane];
     size_t slot = (f + 1 < 24 ? offsets[f + 1] : ::combat::kSoldierSheetBlocks[lane].length) - offsets[f];

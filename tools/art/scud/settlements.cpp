@@ -499,28 +499,114 @@ int TopOf(const Sprite& s, int x) {
   return s.height;
 }
 
-// Flames on the broken top edge, as many of the tongues as the slot has room for.
-void Burn(Sprite& s, size_t slot, int tongues, Dice& d) {
+// One tongue of flame rising from the roof line at (x, base): widest a third
+// of the way up, then narrowing and curling towards its lean (pixels of drift
+// at the tip). A dark root where it bites into the ruin, a white-hot core low
+// in its middle, an orange body with deep red edges, a red tip.
+void Flame(Sprite& s, int x, int base, int tall, int lean, Dice& d) {
+  for (int k = 0; k < tall; ++k) {
+    const int y = base - k;
+    const double t = static_cast<double>(k) / tall;
+    const int cx = x + static_cast<int>(std::lround(lean * t * t));
+    const double shape = t < 0.35 ? 0.75 + t : 1.45 - 1.3 * t;
+    const int half = std::max(0, static_cast<int>(std::lround(tall * 0.22 * shape)));
+    for (int dx = -half; dx <= half; ++dx) {
+      if (k > 0 && Filled(s, cx + dx, y) && s.at(cx + dx, y) < kFireDeep - 1) continue;  // the ruin in front
+      const bool edge = std::abs(dx) == half && half > 0;
+      int c;
+      if (k == 0) c = edge ? kFireDeep : kFireDeep + 2 + d.Roll(2);                // the root
+      else if (t > 0.72) c = kFireDeep + 3 + d.Roll(3);                             // the tip
+      else if (edge) c = kFireDeep + 2 + d.Roll(2);                                 // deep red edges
+      else if (t < 0.45 && std::abs(dx) * 3 <= half) c = kFireCore - 1 + d.Roll(2); // the core
+      else c = kFireHot - 2 + d.Roll(3);                                            // orange body
+      Put(s, cx + dx, y, c);
+    }
+  }
+}
+
+// Smoke from (x, y) up to the sprite's top: a plume that leans with the
+// wind, wobbles and spreads as it rises, solid low down and broken into a
+// dither where it disperses. Dark over live fire, pale and narrow over embers.
+void Smoke(Sprite& s, int x, int y, int drift, bool dark, Dice& d) {
+  const int widest = dark ? 4 : 3;
+  const int rise = dark ? y + 1 : std::min(y + 1, 10);  // a smoulder's haze soon fades
+  const double lean = dark ? 0.35 : 0.15, phase = d.Roll(7);
+  for (int row = y, k = 0; k < rise; --row, ++k) {
+    const double cx = x + drift * k * lean + std::sin(phase + k * 0.6) * (dark ? 0.8 : 1.2);
+    const int half = std::min(widest, k / 3) / 2 + (k >= 2 ? 1 : 0);
+    const bool thin = !dark || k > rise * 3 / 5;
+    for (int dx = -half; dx <= half; ++dx) {
+      const int px = static_cast<int>(std::lround(cx)) + dx;
+      const bool edge = std::abs(dx) == half && half > 0;
+      if ((thin || edge) && (px + row) % 2 != 0) continue;
+      if (Filled(s, px, row)) continue;
+      const int c = dark ? (edge || thin ? 5 : 2 + d.Roll(2)) : (edge ? 11 : 9 + d.Roll(2));
+      Put(s, px, row, c);
+    }
+  }
+}
+
+// Keeps the change only if the sprite still fits its slot.
+template <typename Paint>
+void IfItFits(Sprite& s, size_t slot, Paint paint) {
+  Sprite trial = s;
+  paint(trial);
+  if (packer::RunListSize(trial) <= slot) s = std::move(trial);
+}
+
+// Fire on the broken top edge, as much as the slot has room for. Burning
+// (group 2): tongues of different heights and leans spread along the ruin,
+// the tallest first, a dark wisp of smoke over the biggest. Smouldering
+// (group 3): glowing embers on the heap, light smoke rising from them, one
+// small flame at most.
+void Burn(Sprite& s, size_t slot, int group, Dice& d) {
   std::vector<int> xs;
   for (int x = 1; x + 1 < s.width; ++x)
     if (TopOf(s, x) < s.height - 1) xs.push_back(x);
   if (xs.empty()) return;
-  for (int i = 0; i < tongues; ++i) {
-    int x = xs[static_cast<size_t>(d.Roll(static_cast<int>(xs.size())))];
-    int base = TopOf(s, x);
-    int tall = 2 + d.Roll(s.height > 30 ? 6 : 4);
-    Sprite trial = s;
-    for (int k = 0; k < tall; ++k) {
-      int y = base - k;
-      int half = std::max(0, (tall - k) / 2);
-      for (int dx = -half; dx <= half; ++dx) {
-        if (Filled(trial, x + dx, y) && k > 0) continue;
-        int c = k == 0 ? kFireHot : (std::abs(dx) == half ? kFireDeep + d.Roll(3) : kFireHot + d.Roll(4));
-        Put(trial, x + dx, y, c);
-      }
+  const int wind = d.Roll(2) == 0 ? -1 : 1;
+  auto spot = [&](int i, int of) {  // spread along the ruin, jittered
+    const size_t n = xs.size();
+    const size_t at = std::min(n - 1, (n * static_cast<size_t>(2 * i + 1)) / static_cast<size_t>(2 * of) +
+                                          static_cast<size_t>(d.Roll(3)) - 1);
+    return xs[at];
+  };
+  if (group == 1) {
+    for (int i = 0; i < 2; ++i) {
+      const int x = spot(i, 2);
+      IfItFits(s, slot, [&](Sprite& t) { Flame(t, x, TopOf(t, x), 3 + d.Roll(2), wind, d); });
     }
-    if (packer::RunListSize(trial) <= slot) s = trial;
+    return;
   }
+  if (group == 2) {
+    const int count = std::clamp(static_cast<int>(xs.size()) / 6, 3, 7);
+    const int tallest = s.height > 30 ? 12 : 8;
+    int bigX = -1, bigTop = 0;
+    for (int i = 0; i < count; ++i) {
+      const int x = spot(i, count);
+      const int base = TopOf(s, x);
+      const int tall = std::min(base + 1, i % 3 == 0 ? tallest - d.Roll(3) : 3 + d.Roll(tallest / 2));
+      const int lean = wind * d.Roll(3) + (d.Roll(4) == 0 ? -wind : 0);
+      const size_t before = packer::RunListSize(s);
+      IfItFits(s, slot, [&](Sprite& t) { Flame(t, x, base, tall, lean, d); });
+      if (packer::RunListSize(s) != before && (bigX < 0 || base - tall < bigTop)) bigX = x + lean, bigTop = base - tall;
+    }
+    if (bigX >= 0) IfItFits(s, slot, [&](Sprite& t) { Smoke(t, bigX, bigTop, wind, true, d); });
+    return;
+  }
+  const int embers = std::clamp(static_cast<int>(xs.size()) / 8, 2, 5);
+  for (int i = 0; i < embers; ++i) {
+    const int x = spot(i, embers);
+    IfItFits(s, slot, [&](Sprite& t) {
+      const int y = TopOf(t, x);
+      Put(t, x, y, kFireDeep + 1 + d.Roll(3));
+      Put(t, x + 1, y, kFireHot + d.Roll(2));
+      Put(t, x + 2, y, kFireDeep + d.Roll(2));
+      if (i % 2 == 0) Smoke(t, x + 1, y - 1, wind, false, d);
+    });
+  }
+  const int x = spot(embers / 2, embers);
+  IfItFits(s, slot, [&](Sprite& t) { Flame(t, x, TopOf(t, x), 3, wind, d); });
 }
 
 // Damage stage group (1..3) at strength amount (0..100).
@@ -568,8 +654,7 @@ Sprite Damage(const Sprite& intact, int kind, int group, int amount, size_t slot
   }
   AvoidFixedRoles(s);
   if (packer::RunListSize(s) > slot) return s;  // the caller tries a stronger amount
-  int tongues = group == 1 ? 2 : 24;
-  Burn(s, slot, tongues, d);
+  Burn(s, slot, group, d);
   return s;
 }
 
