@@ -135,7 +135,20 @@ static void SlotGenerate(VantorixOplCore* core, opl3_slot* s) {
   if (s->eg_gen == envelope_gen_num_off || s->eg_out >= 0x180) {
     s->out = core->silentWave[s->reg_wf][(Bit16u)((Bit16u)(s->pg_phase >> 9) + *s->mod) & 0x3ff];
   } else {
-    OPL3_SlotGenerate(s);
+    // The core's step, with its waveform function called directly (not
+    // through its table of pointers) so that it can be inlined.
+    const Bit16u phase = (Bit16u)((Bit16u)(s->pg_phase >> 9) + *s->mod);
+    const Bit16u level = (Bit16u)s->eg_out;
+    switch (s->reg_wf) {
+      case 0: s->out = OPL3_EnvelopeCalcSin0(phase, level); break;
+      case 1: s->out = OPL3_EnvelopeCalcSin1(phase, level); break;
+      case 2: s->out = OPL3_EnvelopeCalcSin2(phase, level); break;
+      case 3: s->out = OPL3_EnvelopeCalcSin3(phase, level); break;
+      case 4: s->out = OPL3_EnvelopeCalcSin4(phase, level); break;
+      case 5: s->out = OPL3_EnvelopeCalcSin5(phase, level); break;
+      case 6: s->out = OPL3_EnvelopeCalcSin6(phase, level); break;
+      default: s->out = OPL3_EnvelopeCalcSin7(phase, level); break;
+    }
   }
 }
 
