@@ -7,10 +7,12 @@
 # presents a second and the median cost of one present.
 #
 #   bench/window_cpu.sh [BINARY] [SECONDS] [extra game options...]
+#   SCENARIOS="menu-music scud-firing" bench/window_cpu.sh ...   (some only)
 #
 # Scenarios: the main menu with music, the same without sound, the one-time
 # installation screen (text mode, blinking cursor), a Scud mission and a
-# Combat mission with the player firing. Before measuring, each checks that it
+# Combat mission with the player firing, and the Scud mission again through
+# the renderer (--present=renderer) instead of the window surface. Before measuring, each checks that it
 # is on the screen it names: a screenshot of the window (Ctrl+F5) must match
 # the same screen reached headless by a script for most of its pixels.
 # Each state is measured over three windows of SECONDS (default 10): the
@@ -27,6 +29,8 @@
 # takes the first free display from :66 up; when none starts, the bench says so
 # and fails.
 set -euo pipefail
+# Read whole before it runs (a brace group): editing the file mid-run is safe.
+{
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$(realpath "${1:-$root/build-bench/game/vantorix}")"
@@ -67,40 +71,25 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# The first display from :66 up whose X server starts and answers.
-start_x() {
-  local n
-  for n in $(seq 66 79); do
-    [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb-$n.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-      if DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=""
-  done
-  echo "window_cpu: no X server: Xvfb did not start on any free display :66..:79" >&2
-  cat "$work"/xvfb-*.log >&2 2>/dev/null || true
-  exit 1
-}
-start_x
+source "$root/bench/xserver.sh"
+start_xvfb
+xvfb="$XVFB_PID"
 echo "measuring ${windows} x ${seconds} s per state under Xvfb $DISPLAY (960 x 720)..." >&2
 
 if [[ "${ANCHOR:-on}" != off ]] && command -v dosbox >/dev/null; then
   mkdir -p "$work/anchor"
   python3 "$root/tools/anchor/busy_poll.py" "$work/anchor/BUSYPOLL.COM"
   printf '[sdl]\noutput=surface\n[autoexec]\nmount c "%s"\nc:\nBUSYPOLL.COM\nexit\n' "$work/anchor" >"$work/anchor/anchor.conf"
-  (cd "$work/anchor" && SDL_AUDIODRIVER=dummy exec dosbox -conf anchor.conf -noconsole >log.txt 2>&1) &
-  anchor=$!
-  sleep 3
-  kill -0 "$anchor" 2>/dev/null || { echo "the anchor did not start:" >&2; cat "$work/anchor/log.txt" >&2; anchor=""; }
+  # dosbox's first look at the display fails now and then ("Couldn't open X11
+  # display", the connection itself made): it gets a few tries.
+  for _ in $(seq 10); do
+    (cd "$work/anchor" && SDL_AUDIODRIVER=dummy exec dosbox -conf anchor.conf -noconsole >log.txt 2>&1) &
+    anchor=$!
+    sleep 2
+    kill -0 "$anchor" 2>/dev/null && break
+    anchor=""
+  done
+  [[ -n "$anchor" ]] || { echo "the anchor did not start:" >&2; cat "$work/anchor/log.txt" >&2; }
 fi
 
 # The game's folder with the data and, except for the installation, the
@@ -223,6 +212,7 @@ results="$work/results.txt"
 failures=0
 run() {  # name, game parameters, headless script to the state, what to do in the window to get there, during a window, sound
   local name="$1" params="$2" script="$3" reach="$4" action="$5" sound="$6"
+  [[ -z "${SCENARIOS:-}" || " $SCENARIOS " == *" $name "* ]] || return 0
   local dir
   dir="$(prepare "$name")"
   reference "$dir" "$params $([[ $sound == off ]] && echo --soundcard=none)" "$script"
@@ -333,6 +323,8 @@ run menu-silent "" "$menu_script" "$menu_reach" idle off
 run install "" "wait 2000" "sleep 2" idle on
 run scud-firing "/2" "$mission_script" "$mission_reach" "fire $seconds 60" on
 run combat-firing "/1" "$mission_script" "$mission_reach" "fire $seconds 120" on
+# Where no window surface exists: the renderer (software OpenGL here).
+run scud-renderer "--present=renderer /2" "$mission_script" "$mission_reach" "fire $seconds 60" on
 
 printf '\n%-14s %-22s %7s %8s %10s %11s %8s %-18s\n' scenario "CPU % min/med/max" "main %" "audio %" "presents/s" "present ms" "peak MB" "anchor % min/med/max"
 while IFS=$'\t' read -r n c m a p pm h an; do
@@ -344,3 +336,5 @@ if (( failures )); then
   echo "$failures scenarios did not reach their screen (see above): their rows are missing" >&2
   exit 1
 fi
+exit 0
+}

@@ -444,8 +444,8 @@ class SdlBackend final : public Backend {
     bool everything = forceRedraw_ || width != shownOutputWidth_ || height != shownOutputHeight_;
     forceRedraw_ = false;
     if (rect.w <= 0 || rect.h <= 0) return;
-    scaler_.Configure(frame_.width, frame_.height, rect.w, rect.h, scalerKind_);
     if (useSurface_) {
+      scaler_.Configure(frame_.width, frame_.height, rect.w, rect.h, scalerKind_);
       SDL_Surface* surface = SDL_GetWindowSurface(window_);
       if (surface == nullptr || surface->w < rect.x + rect.w || surface->h < rect.y + rect.h) {
         forceRedraw_ = true;  // the window is changing size: draw at its next event
@@ -473,24 +473,33 @@ class SdlBackend final : public Backend {
     RecordPresent(started);
   }
 
-  // The scaled picture in a texture of its own size, copied one to one.
+  // The picture in a texture at the largest whole multiple of its size that
+  // fits (pixels repeated here, only the changed rows sent); the renderer's
+  // linear filter does the rest of the way to the window, as the sharp scaler
+  // does on the CPU. --scaler=nearest sends the game's own size and lets the
+  // renderer pick the nearest pixel.
   void PresentThroughRenderer(const SDL_Rect& rect, bool everything) {
-    if (texture_ == nullptr || textureWidth_ != rect.w || textureHeight_ != rect.h) {
+    int multiple = std::min(rect.w / frame_.width, rect.h / frame_.height);
+    if (multiple < 1 || scalerKind_ == ScalerKind::Nearest) multiple = 1;
+    const int width = frame_.width * multiple, height = frame_.height * multiple;
+    if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
       if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
-      textureWidth_ = rect.w;
-      textureHeight_ = rect.h;
-      scaled_.assign(static_cast<size_t>(rect.w) * rect.h, 0);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      textureWidth_ = width;
+      textureHeight_ = height;
+      scaled_.assign(static_cast<size_t>(width) * height, 0);
       everything = true;
       if (texture_ == nullptr) return;
+      SDL_SetTextureScaleMode(texture_, scalerKind_ == ScalerKind::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
+    textureScaler_.Configure(frame_.width, frame_.height, width, height, ScalerKind::Nearest);
     auto* pixels = reinterpret_cast<uint8_t*>(scaled_.data());
     for (const auto& [first, end] : ChangedRows(everything)) {
       int targetFirst = 0, targetEnd = 0;
-      scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
-      scaler_.Scale(frame_.pixels.data(), pixels, rect.w * 4, targetFirst, targetEnd);
-      const SDL_Rect rows{0, targetFirst, rect.w, targetEnd - targetFirst};
-      SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * rect.w * 4, rect.w * 4);
+      textureScaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
+      textureScaler_.Scale(frame_.pixels.data(), pixels, width * 4, targetFirst, targetEnd);
+      const SDL_Rect rows{0, targetFirst, width, targetEnd - targetFirst};
+      SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * width * 4, width * 4);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -808,6 +817,7 @@ class SdlBackend final : public Backend {
   int textureWidth_ = 0, textureHeight_ = 0;
   std::vector<uint32_t> scaled_;
   PictureScaler scaler_;
+  PictureScaler textureScaler_;  // to the renderer's texture: whole multiples only
   int windowedWidth_ = 0, windowedHeight_ = 0;
   int windowedX_ = kUnknownPosition, windowedY_ = kUnknownPosition;
   bool selfFullscreen_ = false;  // covering the display without a window manager's help
