@@ -13,8 +13,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/audio_engine.h"
-#include "platform/opl_chip.h"
+#include "platform/sound/audio_engine.h"
+#include "platform/sound/opl_chip.h"
 #include "game_songs.h"
 
 namespace {
@@ -56,27 +56,29 @@ size_t FirstDifference(const std::vector<int16_t>& a, const std::vector<int16_t>
   return a.size() == b.size() ? SIZE_MAX : n;
 }
 
-// Each song through its end and well into its repeat (the longest runs about
-// 70 s); then the three in a row, as screens change, with the chip reset
-// between them.
-TEST(OplChip, SongsGiveTheLibrarysSamples) {
-  struct Case {
-    const char* name;
-    std::vector<int> songs;
-    double seconds;
-  };
-  const Case cases[] = {
-      {"title song", {1}, 80}, {"mission song", {2}, 80}, {"exit song", {3}, 80}, {"changing songs", {1, 2, 3, 2}, 7},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto library = ChipSamples(OplEmulator::NukedLibrary, c.songs, c.seconds);
-    const auto ours = ChipSamples(OplEmulator::Nuked, c.songs, c.seconds);
-    ASSERT_FALSE(library.empty());
-    const size_t at = FirstDifference(library, ours);
-    EXPECT_EQ(at, SIZE_MAX) << "first different sample at frame " << at / 2;
-  }
+// Each song through its end (94 to 107 s) and into its repeat; then the three
+// in a row, as screens change, with the chip reset between them.
+struct SongCase {
+  const char* name;
+  std::vector<int> songs;
+  double seconds;
+};
+
+class OplChipSongs : public testing::TestWithParam<SongCase> {};
+
+TEST_P(OplChipSongs, GiveTheLibrarysSamples) {
+  const SongCase& c = GetParam();
+  const auto library = ChipSamples(OplEmulator::NukedLibrary, c.songs, c.seconds);
+  const auto ours = ChipSamples(OplEmulator::Nuked, c.songs, c.seconds);
+  ASSERT_FALSE(library.empty());
+  const size_t at = FirstDifference(library, ours);
+  EXPECT_EQ(at, SIZE_MAX) << "first different sample at frame " << at / 2;
 }
+
+INSTANTIATE_TEST_SUITE_P(Songs, OplChipSongs,
+                         testing::Values(SongCase{"title", {1}, 100}, SongCase{"mission", {2}, 100},
+                                         SongCase{"exit", {3}, 112}, SongCase{"changing", {1, 2, 3, 2}, 7}),
+                         [](const testing::TestParamInfo<SongCase>& info) { return std::string(info.param.name); });
 
 // Random writes over the registers a kind of use reaches, in bursts between
 // stretches of output of random length, with quiet stretches where every

@@ -2,11 +2,11 @@
 // The FM chip's own samples (16-bit stereo at 44,100 Hz, taken before the
 // mixer and the output stage) from the music library's build of the Nuked
 // core and from the game's (opl_chip.h), on the same register writes: each
-// song from its start for SECONDS (default 80: through its end and into its
-// repeat), and, given a sound trace of a session (--trace), that session's
+// song from its start for SECONDS (default 115: through its end, at 94 to
+// 107 s, and into its repeat), and, given a sound trace of a session (--trace), that session's
 // toolkit calls replayed at their moments. Prints per run a hash of each
 // capture and the CPU time each took; exits 1 when any capture differs.
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_engine.h"
+#include "platform/sound/audio_engine.h"
 #include "sound/sound_tables.h"
 
 namespace {
@@ -96,14 +96,18 @@ bool Compare(const char* name, const std::vector<uint8_t>& dat, const std::vecto
   return same;
 }
 
-std::vector<Call> ReadTrace(const std::string& path) {
+// The calls that reach the chip, and the moment of the trace's last line
+// (the shutdown: the music plays until then).
+std::vector<Call> ReadTrace(const std::string& path, int64_t& endMs) {
   std::vector<Call> calls;
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     Call call{};
-    if (!(fields >> call.ms >> call.function >> call.bx)) continue;  // start, shutdown
+    if (!(fields >> call.ms)) continue;
+    endMs = std::max(endMs, call.ms);
+    if (!(fields >> call.function >> call.bx)) continue;  // start, shutdown
     fields >> call.song;
     if (call.function == 30 && (call.song < 1 || call.song > sound::kSongCount)) continue;
     calls.push_back(call);
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 2;
   }
-  const double seconds = argc > 3 ? std::atof(argv[3]) : 80;
+  const double seconds = argc > 3 ? std::atof(argv[3]) : 115;
   std::printf("the chip's samples, the library's Nuked core against the game's (CPU: %% of one core)\n");
   bool same = true;
   for (int song = 1; song <= sound::kSongCount; ++song) {
@@ -132,12 +136,13 @@ int main(int argc, char** argv) {
     same &= Compare(name.c_str(), dat, {{0, 29, 1, 0}, {0, 30, 0, song}}, static_cast<int64_t>(seconds * 1000));
   }
   if (argc > 2 && argv[2][0] != '\0') {
-    const auto calls = ReadTrace(argv[2]);
+    int64_t endMs = 0;
+    const auto calls = ReadTrace(argv[2], endMs);
     if (calls.empty()) {
       std::fprintf(stderr, "no toolkit calls in %s\n", argv[2]);
       return 2;
     }
-    same &= Compare("session trace", dat, calls, calls.back().ms + 1000);
+    same &= Compare("session trace", dat, calls, endMs);
   }
   std::printf(same ? "all captures identical\n" : "CAPTURES DIFFER\n");
   return same ? 0 : 1;
