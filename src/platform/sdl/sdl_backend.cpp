@@ -473,15 +473,15 @@ class SdlBackend final : public Backend {
     RecordPresent(started);
   }
 
-  // The picture in a texture at the largest whole multiple of its size that
-  // fits (pixels repeated here, only the changed rows sent); the renderer's
-  // linear filter does the rest of the way to the window, as the sharp scaler
-  // does on the CPU. --scaler=nearest sends the game's own size and lets the
-  // renderer pick the nearest pixel.
+  // The picture in a streaming texture, only the changed rows sent. Sharp:
+  // scaled here to its place and copied one to one (the renderer's linear
+  // filter would do the last step for free on a GPU, but on software OpenGL
+  // it leaves the rasteriser's fast copy and a present took 35 ms instead of
+  // 7). Nearest: the game's own size, stretched by the renderer's nearest
+  // filter, which keeps that fast path (4 ms).
   void PresentThroughRenderer(const SDL_Rect& rect, bool everything) {
-    int multiple = std::min(rect.w / frame_.width, rect.h / frame_.height);
-    if (multiple < 1 || scalerKind_ == ScalerKind::Nearest) multiple = 1;
-    const int width = frame_.width * multiple, height = frame_.height * multiple;
+    const bool stretched = scalerKind_ == ScalerKind::Nearest;
+    const int width = stretched ? frame_.width : rect.w, height = stretched ? frame_.height : rect.h;
     if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
       if (texture_ != nullptr) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -490,9 +490,9 @@ class SdlBackend final : public Backend {
       scaled_.assign(static_cast<size_t>(width) * height, 0);
       everything = true;
       if (texture_ == nullptr) return;
-      SDL_SetTextureScaleMode(texture_, scalerKind_ == ScalerKind::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     }
-    textureScaler_.Configure(frame_.width, frame_.height, width, height, ScalerKind::Nearest);
+    textureScaler_.Configure(frame_.width, frame_.height, width, height, scalerKind_);
     auto* pixels = reinterpret_cast<uint8_t*>(scaled_.data());
     for (const auto& [first, end] : ChangedRows(everything)) {
       int targetFirst = 0, targetEnd = 0;
@@ -817,7 +817,7 @@ class SdlBackend final : public Backend {
   int textureWidth_ = 0, textureHeight_ = 0;
   std::vector<uint32_t> scaled_;
   PictureScaler scaler_;
-  PictureScaler textureScaler_;  // to the renderer's texture: whole multiples only
+  PictureScaler textureScaler_;  // to the renderer's texture
   int windowedWidth_ = 0, windowedHeight_ = 0;
   int windowedX_ = kUnknownPosition, windowedY_ = kUnknownPosition;
   bool selfFullscreen_ = false;  // covering the display without a window manager's help
