@@ -52,12 +52,11 @@ PY
 }
 lit_at() { ! black_at "$@"; }
 
-start_x() {  # display, with window manager?
-  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  export DISPLAY="$1"
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  if [[ "$2" == wm ]]; then
+source "$root/bench/xserver.sh"
+start_x() {  # with window manager?
+  start_xvfb
+  pids+=("$XVFB_PID")
+  if [[ "$1" == wm ]]; then
     openbox >/dev/null 2>&1 &
     pids+=($!)
     sleep 1
@@ -100,7 +99,7 @@ alt_enter_round_trip() {
 }
 
 # --- no window manager: first click, icon, screenshot, Alt+Enter ---
-start_x ":$(( 200 + RANDOM % 100 ))" none
+start_x none
 start_game "$work/plain" /2
 sleep 3
 check "the window has its icon" sh -c "xprop -id $window _NET_WM_ICON | grep -q 'Icon (64 x 64)'"
@@ -129,7 +128,7 @@ check "first clicks act: the mission started and moved the pointer to the pictur
 kill "$game" 2>/dev/null; wait "$game" 2>/dev/null
 
 # --- a window manager: focus loss pauses; Alt+Enter ---
-start_x ":$(( 300 + RANDOM % 100 ))" wm
+start_x wm
 start_game "$work/wm"
 sleep 3
 xdotool windowactivate --sync "$window" 2>/dev/null

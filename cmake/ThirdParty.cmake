@@ -85,3 +85,17 @@ function(vantorix_add_third_party_sound)
   target_link_libraries(third_party_adplug PUBLIC third_party_binio)
   add_library(third_party::adplug ALIAS third_party_adplug)
 endfunction()
+
+# The native build's FM chip: the Nuked OPL3 core of AdPlug's source, with
+# our own schedule around its steps (src/platform/sound/opl_core.c). Defines
+# vantorix_opl_core; the rest of AdPlug still comes from Debian's library.
+function(vantorix_add_opl_core)
+  if(TARGET vantorix_opl_core)
+    return()
+  endif()
+  vantorix_third_party_sources(tp adplug)
+  add_library(vantorix_opl_core STATIC ${VANTORIX_THIRD_PARTY_ROOT}/src/platform/sound/opl_core.c)
+  target_include_directories(vantorix_opl_core SYSTEM PRIVATE ${tp_adplug_DIR}/src)
+  target_include_directories(vantorix_opl_core PUBLIC ${VANTORIX_THIRD_PARTY_ROOT}/src)
+  set_target_properties(vantorix_opl_core PROPERTIES C_STANDARD 11 C_EXTENSIONS OFF)
+endfunction()

@@ -8,7 +8,7 @@
 
 #include "platform/sound/audio_engine.h"
 #include "sound/song_compiler.h"
-#include "sound/sound_tables.h"
+#include "game_songs.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ using platform::AudioEngine;
 using platform::SoundCardKind;
 
 constexpr int kRate = 44100;
-
-std::vector<uint8_t> Song(int number) {
-  std::ifstream in(std::string(VANTORIX_GAME_DIR) + "/VTXM.DAT", std::ios::binary);
-  const std::vector<uint8_t> all{std::istreambuf_iterator<char>(in), {}};
-  const auto& entry = sound::SongTable[number - 1];
-  if (all.size() < entry.offset + entry.length) return {};
-  return {all.begin() + entry.offset, all.begin() + entry.offset + entry.length};
-}
 
 // An 8-bit mono WAVE at 11,025 Hz holding count copies of one sample value.
 std::vector<uint8_t> Wave(uint8_t value, uint32_t count, uint32_t rate = 11025) {
@@ -54,7 +46,7 @@ double Rms(const std::vector<int16_t>& s, size_t from = 0, size_t to = SIZE_MAX)
 }
 
 TEST(AudioEngineMusic, TitleSongIsClearlyAudibleAndVolumeZeroSilencesIt) {
-  const auto song = Song(1);
+  const auto song = GameSong(1);
   ASSERT_FALSE(song.empty());
   AudioEngine engine(kRate);
   engine.SetRepeat(true);
@@ -80,7 +72,7 @@ TEST(AudioEngineMusic, TitleSongIsClearlyAudibleAndVolumeZeroSilencesIt) {
 }
 
 TEST(AudioEngineMusic, StopMusicSilencesAtOnce) {
-  const auto song = Song(2);
+  const auto song = GameSong(2);
   AudioEngine engine(48000);
   ASSERT_TRUE(engine.StartSong(song.data(), song.size()));
   Render(engine, 1);
@@ -112,7 +104,7 @@ end
 }
 
 TEST(AudioEngineMusic, RefusesWhatIsNotACompleteCmfFile) {
-  auto song = Song(1);
+  auto song = GameSong(1);
   ASSERT_FALSE(song.empty());
   const size_t end = platform::CmfLength(song.data(), song.size());
   ASSERT_GT(end, 0u);
@@ -175,7 +167,7 @@ TEST(AudioEngineEffects, RefusesAnythingButEightBitMonoPcm) {
 }
 
 TEST(AudioEngineCards, EachCardKindPlaysWhatItCan) {
-  const auto song = Song(1);
+  const auto song = GameSong(1);
   const auto wave = Wave(255, 11025);
   const struct {
     SoundCardKind card;

@@ -130,7 +130,9 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, std::string_view v) {
        return Pick(v, o.opl,
                    {{"nuked", OplEmulator::Nuked}, {"woody", OplEmulator::Woody}, {"mame", OplEmulator::Mame},
-                    {"ken", OplEmulator::Ken}, {"tatsuyuki", OplEmulator::Tatsuyuki}});
+                    {"ken", OplEmulator::Ken}, {"tatsuyuki", OplEmulator::Tatsuyuki},
+                    // The library's own build of the same core: for comparing cost and samples.
+                    {"nuked-library", OplEmulator::NukedLibrary}});
      },
      "--opl=NAME", "the FM chip's emulator: nuked (accurate, the default), or the\ncheaper woody, mame, ken, "
      "tatsuyuki (they sound different)"},

@@ -147,8 +147,8 @@ void Presenter::Present(bool blinkOn) {
   bool everything = forceRedraw_ || width != shownOutputWidth_ || height != shownOutputHeight_;
   forceRedraw_ = false;
   if (rect.width <= 0 || rect.height <= 0) return;
-  scaler_.Configure(frame_.width, frame_.height, rect.width, rect.height, scalerKind_);
   if (useSurface_) {
+    scaler_.Configure(frame_.width, frame_.height, rect.width, rect.height, scalerKind_);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || surface->w < rect.x + rect.width || surface->h < rect.y + rect.height) {
       forceRedraw_ = true;  // the window is changing size: draw at its next event
@@ -176,25 +176,33 @@ void Presenter::Present(bool blinkOn) {
   RecordPresent(started);
 }
 
-// The scaled picture in a texture of its own size, copied one to one.
+// The picture in a streaming texture, only the changed rows sent. Sharp:
+// scaled here to its place and copied one to one (the renderer's linear
+// filter would do the last step for free on a GPU, but on software OpenGL it
+// leaves the rasteriser's fast copy and a present took 35 ms instead of 7).
+// Nearest: the game's own size, stretched by the renderer's nearest filter,
+// which keeps that fast path (4 ms).
 void Presenter::PresentThroughRenderer(const PictureArea& rect, bool everything) {
-  if (texture_ == nullptr || textureWidth_ != rect.width || textureHeight_ != rect.height) {
+  const bool stretched = scalerKind_ == ScalerKind::Nearest;
+  const int width = stretched ? frame_.width : rect.width, height = stretched ? frame_.height : rect.height;
+  if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.width,
-                                 rect.height);
-    textureWidth_ = rect.width;
-    textureHeight_ = rect.height;
-    scaled_.assign(static_cast<size_t>(rect.width) * rect.height, 0);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureWidth_ = width;
+    textureHeight_ = height;
+    scaled_.assign(static_cast<size_t>(width) * height, 0);
     everything = true;
     if (texture_ == nullptr) return;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
+  scaler_.Configure(frame_.width, frame_.height, width, height, scalerKind_);
   auto* pixels = reinterpret_cast<uint8_t*>(scaled_.data());
   for (const auto& [first, end] : ChangedRows(frame_, shownFrame_, everything)) {
     int targetFirst = 0, targetEnd = 0;
     scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
-    scaler_.Scale(frame_.pixels.data(), pixels, rect.width * 4, targetFirst, targetEnd);
-    const SDL_Rect rows{0, targetFirst, rect.width, targetEnd - targetFirst};
-    SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * rect.width * 4, rect.width * 4);
+    scaler_.Scale(frame_.pixels.data(), pixels, width * 4, targetFirst, targetEnd);
+    const SDL_Rect rows{0, targetFirst, width, targetEnd - targetFirst};
+    SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * width * 4, width * 4);
   }
   const SDL_Rect target = ToSdl(rect);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

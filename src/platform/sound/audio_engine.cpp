@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sound/opl_chip.h"
 #include "platform/sound/sound_data_check.h"
 
 namespace platform {
@@ -73,9 +74,10 @@ std::unique_ptr<Copl> MakeOpl(int rate) {
     case OplEmulator::Mame: return std::make_unique<CEmuopl>(rate, true, true);
     case OplEmulator::Ken: return std::make_unique<CKemuopl>(rate, true, true);
     case OplEmulator::Tatsuyuki: return std::make_unique<CTemuopl>(rate, true, true);
+    case OplEmulator::NukedLibrary: return std::make_unique<CNemuopl>(rate);
     case OplEmulator::Nuked: break;
   }
-  return std::make_unique<CNemuopl>(rate);
+  return std::make_unique<NukedChip>(rate);
 }
 
 }  // namespace
@@ -94,6 +96,7 @@ struct AudioEngine::Impl {
   double framesToUpdate = 0;  // until the player's next update()
   std::vector<int16_t> scratch;
   std::vector<float> mixed;
+  ChipTap chipTap;
 
   std::vector<uint8_t> effect;
   uint64_t effectPos = 0;   // 32.32 fixed point, in source samples
@@ -179,6 +182,8 @@ void AudioEngine::StopEffect() {
 
 bool AudioEngine::EffectPlaying() const { return !impl_->effect.empty(); }
 
+void AudioEngine::SetChipTap(ChipTap tap) { impl_->chipTap = std::move(tap); }
+
 void AudioEngine::SetMusicVolume(uint16_t bx) { impl_->musicLevel = static_cast<uint8_t>(bx); }
 void AudioEngine::SetEffectsVolume(uint16_t bx) { impl_->effectsLevel = static_cast<uint8_t>(bx); }
 
@@ -201,6 +206,7 @@ void AudioEngine::RenderMix(float* out, size_t frames) {
   if (m.player) {
     // The song keeps its time even when the card cannot be heard.
     m.RenderMusic(music.data(), frames);
+    if (m.chipTap) m.chipTap(music.data(), frames);
     if (!m.MusicAudible()) std::fill(music.begin(), music.end(), int16_t{0});
   }
   const double musicGain[2] = {m.Gain(m.musicLevel, 0) * kMusicLevel, m.Gain(m.musicLevel, 1) * kMusicLevel};

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -22,7 +23,9 @@ enum class SoundCardKind : uint8_t {
 // The OPL emulators of the music library. Nuked OPL3 is the accurate one;
 // the others cost a quarter of it or less and sound audibly different
 // (bench/opl/opl_compare.cpp measures both).
-enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki };
+// NukedLibrary is the library's own build of the Nuked core, which the game's
+// (opl_chip.h) must match sample for sample: for the comparisons only.
+enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki, NukedLibrary };
 // The emulator engines made from now on play with (--opl).
 void SetOplEmulator(OplEmulator emulator);
 
@@ -83,6 +86,11 @@ class AudioEngine {
   // The same mix in 16-bit units before the card's output clips it (it may
   // pass full scale): for the loudspeaker stage after the card.
   void RenderMix(float* out, size_t frames);
+
+  // Receives the FM chip's own samples (16-bit stereo, before the mixer) as
+  // they are rendered, while a song plays: for comparing chips.
+  using ChipTap = std::function<void(const int16_t* samples, size_t frames)>;
+  void SetChipTap(ChipTap tap);
 
  private:
   struct Impl;
