@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in VTX.DAT VTX1.DAT VTX4.DAT VTXB.DAT VTXI.DAT VTXM.DAT VTXP.DAT VTXS.DAT VTXW.DAT ORDER.FRM; do
   [ -f "$data/$f" ] || fail "no $f in $data"
 done
-[ -f "$stage/share/man/man6/vantorix.6" ] || fail "no manual page"
+[ -f "$stage/share/man/man6/vantorix.6.gz" ] || fail "no manual page"
 desktop="$stage/share/applications/org.vantorix.Vantorix.desktop"
 grep -qx "Exec=$program" "$desktop" || fail "the desktop entry does not start $program"
 
