@@ -70,6 +70,8 @@ TEST(HeadlessScript, ABadLineIsNamedByItsNumber) {
       {"click left 5", "line 1: click takes"},
       {"press", "line 1: press takes a button"},
       {"shot", "line 1: shot takes one file name"},
+      {"shot a 16:9", "line 1: shot takes one file name and may add 4:3"},
+      {"dump a 4:3", "line 1: dump takes one file name"},
       {"quit now", "line 1: quit takes nothing"},
       {"type", "line 1: type needs some text"},
   };

@@ -103,6 +103,10 @@ TEST(ExitSequenceTest, ClosingScreenKeysPrinterAndMemoryReport) {
     }
     if (expected) {
       EXPECT_EQ(ReadWholeFile(folder / "LPT1.TXT"), "earlier\r\n" + *expected);
+      // Where it went, with its folder: the player may not know the game's.
+      EXPECT_NE(ReadWholeFile(folder / "err.txt").find("vantorix: printed to " + (folder / "LPT1.TXT").string() + "\n"),
+                std::string::npos)
+          << ReadWholeFile(folder / "err.txt");
     } else {
       EXPECT_FALSE(fs::exists(folder / "LPT1.TXT"));
     }

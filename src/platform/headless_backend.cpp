@@ -20,6 +20,7 @@
 #include "platform/lifecycle.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_writer.h"
+#include "platform/screenshot.h"
 #include "platform/sound_trace.h"
 #include "platform/text_console.h"
 #include "platform/video_state.h"
@@ -36,11 +37,13 @@ struct TimedEvent {
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
 
-bool WriteShot(const std::string& base) {
+bool WriteShot(const std::string& base, bool monitorShape) {
   Frame frame;
   RenderFrame(frame, true);
-  const std::vector<uint8_t> rgb = FrameRgb(frame);
-  bool ok = WritePng(base + ".png", frame.width, frame.height, rgb.data());
+  int width = 0, height = 0;
+  const std::vector<uint8_t> rgb =
+      ScreenshotRgb(frame, monitorShape ? ScreenshotShape::Monitor4x3 : ScreenshotShape::Native, width, height);
+  bool ok = WritePng(base + ".png", width, height, rgb.data());
   if (Video().mode != kGraphicsMode) {
     std::string text;
     for (int row = 0; row < kTextRows; ++row) {
@@ -163,7 +166,7 @@ class HeadlessBackend final : public Backend {
         MouseButtonChange(event.button, event.action == ScriptAction::Press);
         return true;
       case ScriptAction::Shot:
-        if (!WriteShot(event.file)) std::fprintf(stderr, "vantorix: script line %d: cannot write shot %s\n", event.line, event.file.c_str());
+        if (!WriteShot(event.file, event.monitorShape)) std::fprintf(stderr, "vantorix: script line %d: cannot write shot %s\n", event.line, event.file.c_str());
         return false;
       case ScriptAction::Dump:
         if (!WriteDump(event.file)) std::fprintf(stderr, "vantorix: script line %d: cannot write dump %s\n", event.line, event.file.c_str());

@@ -47,6 +47,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::Start(options);
+  // Two copies keeping their files in one folder would overwrite each
+  // other's saves: the second one stops before it reads anything.
+  if (!platform::CheckPlayerFolderLock(!options.headless, error)) {
+    std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+    platform::ExitProgram(1);
+  }
   platform::BeginSession(options, gameParameters);
   // A rewrite of VTX.SAV or VTX.SCR killed half-way leaves its temporary
   // file in the player's folder; nothing else ever removes it.
