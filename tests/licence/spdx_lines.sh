@@ -9,7 +9,7 @@ cd "$1"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "SKIP: not a git checkout"; exit 77; }
 
 # Files under another licence than the project's, with that licence.
-declare -A other=([src/platform/text_font_glyphs.inc]=OFL-1.1)
+declare -A other=([src/platform/pc/text_font_glyphs.inc]=OFL-1.1)
 
 missing=()
 checked=0

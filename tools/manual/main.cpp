@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
