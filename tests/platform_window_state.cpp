@@ -11,6 +11,7 @@
 #include "platform/pc/frame_render.h"
 #include "platform/sdl/pausable_clock.h"
 #include "platform/host/screenshot.h"
+#include "platform/sdl/window_size.h"
 #include "temp_folders.h"
 
 namespace {
@@ -30,6 +31,28 @@ TEST(PausableClock, StandsStillWhilePausedAndGoesOnWithoutAJump) {
   clock.Pause(10000);
   clock.Resume(20000);
   EXPECT_EQ(clock.Elapsed(20000), 2000);
+}
+
+// The window opens as large as the screen takes, and never larger: a --scale
+// above this is cut to it.
+TEST(WindowSize, LargestWholeMultipleThatFitsTheUsableScreen) {
+  struct Case {
+    const char* what;
+    int usableWidth, usableHeight, baseWidth, baseHeight;
+    int expected;
+  };
+  const Case cases[] = {
+      {"full HD with a panel, 4:3", 1920, 1040, 320, 240, 3},
+      {"full HD with a panel, square pixels", 1920, 1040, 320, 200, 4},
+      {"4K, 4:3", 3840, 2110, 320, 240, 7},
+      {"1024 x 768 leaves room for the title bar", 1024, 768, 320, 240, 2},
+      {"smaller than one picture: still 1", 300, 200, 320, 240, 1},
+      {"no usable area known", 0, 0, 320, 240, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::LargestWindowScale(c.usableWidth, c.usableHeight, c.baseWidth, c.baseHeight), c.expected)
+        << c.what;
+  }
 }
 
 class Screenshots : public ::testing::Test {

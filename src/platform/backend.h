@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -28,6 +29,10 @@ class Backend {
   virtual void Delay(uint16_t milliseconds) = 0;
   // Window closed, audio stopped; called once by ExitProgram.
   virtual void Shutdown() = 0;
+  // Why the program ends, shown where the player looks (the window's
+  // message box) before Shutdown; standard error has it already. Headless:
+  // nothing more.
+  virtual void ShowFatalMessage(const std::string& /*text*/) {}
 };
 
 Backend& CurrentBackend();

@@ -8,6 +8,7 @@
 #include "platform/pc/dos_files.h"
 #include "platform/host/game_folders.h"
 #include "platform/idle_bench.h"
+#include "platform/lifecycle.h"
 #include "platform/platform.h"
 #include "platform/host/platform_options.h"
 #include "platform/session/session_recording.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   // other's saves: the second one stops before it reads anything.
   if (!platform::CheckPlayerFolderLock(!options.headless, error)) {
     std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+    platform::NoteFatalMessage(error);
     platform::ExitProgram(1);
   }
   platform::BeginSession(options, gameParameters);

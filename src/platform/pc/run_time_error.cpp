@@ -5,6 +5,7 @@
 
 #include "platform/pc/dos_files.h"
 #include "platform/host/game_folders.h"
+#include "platform/lifecycle.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -32,6 +33,7 @@ std::string DosReason(int code) {
   ConsoleTextColor(7);
   ConsoleWriteLine(message);
   std::fprintf(stderr, "vantorix: %s\n", message.c_str());
+  NoteFatalMessage(message);
   ExitProgram(code);
 }
 
