@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/pc/file_watch.h"
+
 namespace platform {
 
 PrinterOutput OpenPrinter(const std::string& setting) {
@@ -14,6 +16,7 @@ PrinterOutput OpenPrinter(const std::string& setting) {
     printer.stream = popen(setting.c_str() + 1, "w");
     printer.pipe = true;
   } else {
+    ReportFileOpen(setting, true);
     printer.stream = std::fopen(setting.c_str(), "ab");
     std::error_code error;
     printer.file = std::filesystem::absolute(setting, error).lexically_normal().string();
