@@ -95,8 +95,8 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, std::string_view v) {
        return Pick(v, o.scaler, {{"sharp", ScalerKind::Sharp}, {"nearest", ScalerKind::Nearest}});
      },
-     "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges\n(default); nearest: "
-     "rows 3 or 4 window pixels tall"},
+     "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges,\nthe picture as large "
+     "as the screen takes (default); nearest:\nwhole multiples only, rows 3 or 4 window pixels tall"},
     {"present", Takes::Value, "auto, surface or renderer",
      [](Options& o, std::string_view v) {
        return Pick(v, o.present,
