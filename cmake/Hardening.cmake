@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The hardening Debian builds its packages with (dpkg-buildflags with
 # hardening=+all): position-independent program, stack protector, checked
 # string and memory functions, read-only relocations bound at start.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Where an installed game lives, Debian's games layout: the program in
 # games/, its data in share/games/vantorix. The program finds its data from
 # its own folder first (so a staged or relocated tree works), then at the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake --install (make install PREFIX=...) and make package (a Debian
 # package through CPack).
 set(VANTORIX_APP_ID "org.vantorix.Vantorix")

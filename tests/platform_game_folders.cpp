@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where bare names live on the host: the data folders searched in order, the
 // player's folder for what the game writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless script format: what each line means and what is refused.
 #include <gtest/gtest.h>
 

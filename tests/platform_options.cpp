@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's command line: its own options, and the game's parameters
 // passed on untouched.
 #include <gtest/gtest.h>

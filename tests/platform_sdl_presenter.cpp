@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The presenter's sums that need no window: where the picture goes in the
 // drawing area, which rows of a frame are drawn again, and the window's
 // keys and typed text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Window-side logic that needs no window: the pause clock and screenshots.
 #include <gtest/gtest.h>
 

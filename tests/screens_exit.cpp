@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The way out, played by the game itself: title and credits (cut short by a
 // click), Esc in the main menu, both promotion screens, then the closing
 // text screen and whatever its key asks for. And the order notice of the

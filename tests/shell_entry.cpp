@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's entry as a player meets it: the memory and data-file checks,
 // the command line, and the way out.
 #include <gtest/gtest.h>

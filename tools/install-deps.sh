@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that building, playing and testing need;
 # with the argument "fuzz" also clang and its libFuzzer and sanitizer runtimes.
 # Only what is missing is installed; sudo is used when not root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a backend (SDL2 window or headless) provides to the shared PC: time,
 // events, sleeping and presentation. The shared parts (video memory, mouse
 // driver, keyboard buffer, clock, files) are backend-free; the backend feeds

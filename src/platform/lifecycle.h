@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Bringing the PC up and down; shared by main(), the test API and ExitProgram.
 #pragma once
 

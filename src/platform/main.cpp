@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's entry: the port's own options (the configuration file, then the
 // command line), the PC brought up, then the game.
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the game into a staging prefix and runs the installed program
 # headless from a folder that has nothing to do with it: the data must be
 # found, VTX.SAV must land under $XDG_DATA_HOME/vantorix, and nothing may be

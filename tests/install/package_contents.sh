@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package in a build tree of its own and checks its file
 # list and its Depends, the program (stripped, hardened, its debug info in
 # the -dbgsym package), the desktop entry and the AppStream metainfo, and

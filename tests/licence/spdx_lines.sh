@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every tracked source file (C++, CMake, shell, Python, the Makefile) names
 # its licence in an SPDX line within its first five lines: our own files
 # GPL-2.0-or-later, the converted text-mode font its own OFL-1.1. Skips

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Started from a desktop menu, the player sees no standard error: a game in a
 # window that must end on an error shows the reason in a message box first,
 # and ends with its own exit code once the box is closed. Played under a

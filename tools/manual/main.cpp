@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_manual TEMPLATE OUTPUT
 // Writes the manual page: the template with its options line replaced by the
 // options table's rows, as --help lists them, so the two never disagree.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The screenshots the AppStream metainfo shows: a Scud and a Combat mission
 # in play, played headless by script and saved at 4:3 (1280 x 960) as Ctrl+F5
 # saves them.

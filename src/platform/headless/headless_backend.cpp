@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless backend: no window, no audio device (sound, if asked for,
 // goes to a WAVE file). Time is virtual and
 // advances only through the game's delays and its empty polls, so a run is

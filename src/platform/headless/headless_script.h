@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Headless input scripts: timed keys, mouse actions, screenshots and dumps.
 // The format is described in docs/headless-scripts.md.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game's bare file names live on the host. The game knows only
 // names such as "VTX.DAT" and "VTX.SAV", as it did in its DOS folder; here
 // the data files are looked for in a list of folders (the current directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's command line: single tokens --name or --name=value; anything
 // else belongs to the game and is passed on untouched, in order.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's own settings: how the game's PC is set up. Read from the command
 // line (single tokens, --name or --name=value) by main(); the game's own
 // parameters are whatever is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Screenshots: what the player sees as PNG files in one folder, at 4:3 as a
 // monitor showed it (1280 x 960), or the game's own pixels (320 x 200, or
 // the 640 x 400 text screen), which an image viewer shows squashed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Turns an 8 x 16 PSF console font into text_font_glyphs.inc: the 256 glyphs
 of code page 437 for the text-mode screen, 16 row bytes each.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printer LPT1, reached per --printer: a file appended to (default
 // LPT1.TXT in the current directory), "|command" piped to a command such as
 // lpr, or "none" (no printer: opening works, every write fails, as a printer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The run time's error stop and the checked file calls built on it.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The SDL2 backend's event loop: the window and its audio device, real
 // time that stands still while the window is away, keys and typed text,
 // the title's notices, screenshots and fullscreen. The picture is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game's picture lies in the window, and the window's points as
 // the mouse driver's units and back. Positions in the driver's units: x
 // 0..639 (the doubled scale of the 320-pixel mode), y 0..199.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How large the window opens: whole multiples of the picture's base size
 // (320 x 240 at 4:3, 320 x 200 square), as large as the screen takes.
 #pragma once
