@@ -56,15 +56,19 @@ appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.van
 # The program: stripped, its debug info found by its build id in the
 # -dbgsym package; built as Debian hardens its programs.
 program="$work/root/usr/games/vantorix"
-readelf -S "$program" | grep -q '\.debug_info' && fail "the program is not stripped"
+# readelf's whole answer first: grep -q stops reading early, and the pipe's
+# broken write would fail the pipeline.
+sections=$(readelf -S "$program")
+grep -q '\.debug_info' <<<"$sections" && fail "the program is not stripped"
 build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: //p')
 debug="$work/debug/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
-[ -n "$build_id" ] && readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' ||
+debug_sections=$(readelf -S "$debug" 2>/dev/null || true)
+[ -n "$build_id" ] && grep -q '\.debug_info' <<<"$debug_sections" ||
   fail "no debug info for build id '$build_id' in $dbgsym"
-readelf -h "$program" | grep -q 'DYN (Position-Independent Executable' || fail "the program is not PIE"
-readelf -l "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations"
-readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the program is not bound at start (-z now)"
-readelf -W --dyn-syms "$program" | grep -q '__[a-z]*_chk' || fail "no checked functions: built without _FORTIFY_SOURCE"
+grep -q 'DYN (Position-Independent Executable' <<<"$(readelf -h "$program")" || fail "the program is not PIE"
+grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program has no read-only relocations"
+grep -q 'FLAGS.*BIND_NOW' <<<"$(readelf -d "$program")" || fail "the program is not bound at start (-z now)"
+grep -q '__[a-z]*_chk' <<<"$(readelf -W --dyn-syms "$program")" || fail "no checked functions: built without _FORTIFY_SOURCE"
 
 # Lintian as Debian runs it, every warning and error counted; the overrides
 # the package carries (none today) say why.
