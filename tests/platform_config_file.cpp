@@ -132,11 +132,11 @@ TEST(ConfigFile, BadLinesAreQuotedHarmlesslyAndCountedPastTwenty) {
       {"EscapeSequenceInAName", "\x1b]0;owned\x07 = 1\n",
        {"c:1: unknown option '\\x1b]0;owned\\x07' (line ignored)"}},
       {"ClearScreenInAValue", "scale = \x1b[2J\n",
-       {"c:1: bad value '\\x1b[2J' for scale: expected a whole number 1..16 (line ignored)"}},
+       {"c:1: bad value '\\x1b[2J' for scale: expected a whole number 1..16 or auto (line ignored)"}},
       {"ForgedLineAfterACarriageReturn", "junk\rvantorix: all well\n",
        {"c:1: expected name = value, found 'junk\\x0dvantorix: all well' (line ignored)"}},
       {"LongValue", "scale = " + longValue + "\n",
-       {"c:1: bad value '" + longValue.substr(0, 80) + "... (10000 bytes)' for scale: expected a whole number 1..16 (line ignored)"}},
+       {"c:1: bad value '" + longValue.substr(0, 80) + "... (10000 bytes)' for scale: expected a whole number 1..16 or auto (line ignored)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
