@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # make play   - install what is missing, build everything and start the game
 # make test   - install what is missing, build everything and run the tests
 # make sanitize-test, make gallery, make bench

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What a waiting screen costs: runs the game binary's busy-poll wait loop
 # (--bench-idle: key test, mouse status and clock in a tight loop, as every
 # waiting screen of the game does) in the SDL2 backend under a virtual X

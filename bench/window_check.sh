@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The window as a player meets it, checked under a virtual X server with real
 # X input (xdotool): the first click acts (three clicks from the title reach a
 # mission, whose start moves the host pointer to the picture's middle), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the windowed game costs a player: runs the game binary in the SDL2
 # backend under a virtual X server (960 x 720 window, software OpenGL, no
 # GPU), drives it with real X input (xdotool, clicks held 120 ms) and

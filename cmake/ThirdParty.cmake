@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds AdPlug (the CMF player and the OPL cores the game offers), libbinio
 # and zlib from Debian's source packages for targets with no Debian binary
 # packages of them (the Windows and browser builds). The sources come from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat mission's data, VTX4.DAT: the props, the three soldier sheets,
 // the post sheets of the two battlefields and the weapon icons, one block
 // from the fuzzer, drawn by the mission itself: its set-up reading VTX4.DAT,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line: the port's options split from the game's parameters,
 // then the game's own reading of its parameters (warp, unlock word, memory
 // report). Arguments are the input's NUL-separated pieces.

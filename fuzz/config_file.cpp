@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's configuration file (vantorix.conf): "name = value" lines with
 // comments, each bad line skipped with a message naming it.
 #include <cstdint>

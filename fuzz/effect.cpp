@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Effects through the real mixer as the game starts them: VTXW.DAT with one
 // of its twelve WAVE files from the fuzzer, loaded by the game's DetectSound
 // into blocks of their exact sizes, started by PlayEffect through the sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game font: the resident font block of VTX.DAT (glyph offsets, then
 // run-list glyphs) and any text drawn with it, left-aligned or centred.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX.SCR: the Hall of Fame, ten 33-byte entries in a file of any size the
 // player's folder holds, read when a campaign's score is recorded (with the
 // name entry and the rewrite) and when the table is shown.

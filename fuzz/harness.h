@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What every fuzz target shares: reading the fuzzer's bytes, a headless PC
 // whose program end comes back to the harness, and a game folder of its own.
 #pragma once

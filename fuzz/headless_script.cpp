@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Headless input scripts (--script and QueueScript): the parser, and what
 // the backend relies on in what it hands over.
 #include <cstdint>

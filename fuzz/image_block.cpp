@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Image blocks put on the screen: a header of width - 1 and height - 1, then
 // the rows, inside a block whose size bounds the reads (post sheets, the
 // order screen's images, pictures).

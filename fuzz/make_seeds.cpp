@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cuts the seed corpora of the fuzz targets from the packed data files: each
 // target starts from what the game really reads, laid out the way its
 // harness takes its input. Also writes the reproducers of earlier findings.

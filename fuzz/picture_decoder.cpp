@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture decoder: one directory entry of VTXS.DAT or VTXB.DAT (header,
 // run-length pixels, palette) decoded into a full-screen image block.
 #include <cstdint>

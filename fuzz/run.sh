@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs every fuzz target for FUZZ_SECONDS seconds (default 60) and prints the
 # runs each made. Each keeps its corpus under <build>/fuzz/work/corpus/<target>
 # (new finds add to it from run to run) on top of the seeds cut from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Run-list sprites as every caller draws them: plain, mirrored and clipped,
 // at any place, into a surface of 320-byte rows.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX.SAV: the settings and the saved campaign, one 11-byte record in a file
 // of any size the player's folder holds, read at start-up, rewritten by the
 // exit, and read again when a saved campaign is loaded.

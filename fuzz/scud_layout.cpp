@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud settlement layouts of VTX1.DAT: fifty five-byte records (kind,
 // health, x, y) parsed, drawn from the VTXI.DAT sheets, damaged by impacts
 // and redrawn, with the health percent and the damage bar that follow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud mission's sprite sheets: the four sprite blocks of VTX1.DAT
 // (scuds, Patriots and explosions, chopper, jet) and the two banks of
 // VTXI.DAT (settlements by damage, scenery), one of them from the fuzzer,

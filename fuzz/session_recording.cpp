@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Session recordings (--replay): the header and the folded answers read back,
 // and what is read comes out the same when written and read again.
 #include <cstdint>

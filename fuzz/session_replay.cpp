@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stranger's recording replayed for real (--replay): the input is written
 // as the recording, and the game runs from it headless with the data folder
 // fixed, in the replay's own temporary folder. Besides the sanitizers'

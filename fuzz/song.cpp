@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Songs through the real music player: VTXM.DAT with one of its three songs
 // from the fuzzer, loaded by the game's LoadSong into the music buffer,
 // started by StartMusic through the sound toolkit and played for a while on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen recipes against the slots and colour roles the game relies on.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The audio engine: songs from VTXM.DAT through the OPL player, effects
 // resampled and mixed over them, the mixer levels and the card kinds.
 #include <gtest/gtest.h>

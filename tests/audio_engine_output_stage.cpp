@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The loudspeaker stage after the card: its calibrated gain, the --volume
 // that scales it, the leveller that evens out loud stretches, and the limiter
 // that keeps the loudest moment at full volumes under full scale without

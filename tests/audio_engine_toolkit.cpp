@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sound toolkit's interrupt calls reaching the audio engine through the
 // engine-backed card, as the game makes them.
 #include <gtest/gtest.h>

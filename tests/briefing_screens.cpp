@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story and briefing screens: which missions tell a story, how long the
 // screens wait, and the map with its flags, marker and difficulty-adjusted
 // figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tables of cases for parameterised tests: each case shows by its own name
 // in test names and listings instead of by its bytes.
 #pragma once

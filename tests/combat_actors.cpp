@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat mission's actors on a headless PC: the men in their lanes, the
 // enemies at their posts, and the trigger's bursts.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX4.DAT as packed into the game folder, read back the way the Combat
 // mission reads it: every sprite ends exactly at its slot's end, every post
 // image fits the block its offset implies, an empty post's image is the

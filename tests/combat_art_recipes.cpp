@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat recipes before packing: every sprite's smallest encoding fits
 // its slot, sprites stay in the part of the screen they are drawn in, and
 // the two battlefield palettes agree wherever the VTX4 art could show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole Combat missions on a headless PC: the ways one ends without results
 // (demonstration and pause box), a mission played to its results, and the
 // bursts of the trigger against the clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat mission's numbers: enemy controls by difficulty, weapons'
 // bursts, and the result a squad earns.
 #include <gtest/gtest.h>

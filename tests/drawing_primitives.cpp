@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lines, boxes, images and run-list sprites on the screen and other surfaces.
 #include <gtest/gtest.h>
 

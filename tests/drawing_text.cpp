@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Measuring and drawing text with a font block packed by the packer itself.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A headless PC in a folder of its own for the Hall of Fame and instruction
 // tests: the data files linked in from the game folder, the
 // resident palette, font, flag and icons read as start-up reads them, and

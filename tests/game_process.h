@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the game binary in a child process with what a player's machine may
 // differ in: the environment (no display, no sound device), an ordinary user
 // instead of root, a disk that takes no more bytes, and something done while

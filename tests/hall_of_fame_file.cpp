@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX.SCR: the default table, reading and rewriting it, and who gets a place.
 #include <gtest/gtest.h>
 #include <unistd.h>

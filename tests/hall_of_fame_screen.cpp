@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The name entry, RecordHighScore from the end of a campaign to the screen,
 // and the Hall of Fame screen's time-out and its out-of-range rows.
 #include <gtest/gtest.h>

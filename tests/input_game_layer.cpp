@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's input layer over the platform: mouse scaling and ranges, the
 // idle time-out, the wait for a click or key, and the random generator.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The instructions: paging on, the ways out, one fade-out when leaving, and
 // the idle time-out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The place names of the mission table against the game font that shows them
 // on the briefing: a character without glyph would show as a gap.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The decimal texts of counts and of points and scores.
 #include <gtest/gtest.h>
 

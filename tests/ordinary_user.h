@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tests of file protection must run as an ordinary user: root passes every
 // access test, and CI runs the tests as root. When the tests run as root, a
 // child process becomes "nobody" for the part that must be refused, and the

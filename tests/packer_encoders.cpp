@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The packer's encoders: every slot filled to its exact size, and what the
 // game draws or decodes from them unchanged (or, for the growths the runs
 // cannot give, changed in one documented pixel).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The packed data files as the build wrote them: exact sizes, and every slot
 // readable the way the game reads it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Repainted art: what an artist saves from a paint program replaces a recipe,
 // the packer's own export packs back to the same bytes, and a file it cannot
 // use stops the packer with a message that names the file and the fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The configuration file: name = value lines under the command line.
 #include <gtest/gtest.h>
 
@@ -70,8 +71,8 @@ TEST(ConfigFile, SwitchesTurnedOffAndTheCommandLineOnTop) {
   EXPECT_EQ(game, std::vector<std::string>{"/3"});
 }
 
-// What --write-config writes reads back cleanly, every setting line a known
-// option at its default once uncommented.
+// What --write-config writes reads back cleanly, and every setting line in it
+// is a valid default once uncommented: the choices are a comment above it.
 TEST(ConfigFile, TheWrittenDefaultsReadBack) {
   const std::string text = platform::ConfigTemplate();
   platform::Options options;
@@ -80,29 +81,39 @@ TEST(ConfigFile, TheWrittenDefaultsReadBack) {
   EXPECT_TRUE(problems.empty());
 
   std::string uncommented;
-  int settings = 0;
   for (size_t at = 0; at < text.size();) {
     const size_t end = text.find('\n', at);
     const std::string line = text.substr(at, end - at);
     at = end + 1;
-    if (line.size() > 1 && line[0] == '#' && line[1] != ' ' && line.find(" = ") != std::string::npos) {
-      ++settings;
-      // Forms such as "scale = N" are no values; these are defaults.
-      for (const char* name : {"#fullscreen = ", "#free-memory = ", "#unlock-word = ", "#printer = "}) {
-        if (line.starts_with(name)) uncommented += line.substr(1) + "\n";
-      }
-    }
+    if (line.size() > 1 && line[0] == '#' && line[1] != ' ') uncommented += line.substr(1) + "\n";
   }
-  EXPECT_GE(settings, 10);
+  for (const char* setting : {"fullscreen = no", "scale = auto", "aspect = 4:3", "mouse = seamless", "volume = 100",
+                              "free-memory = 614400", "unlock-word = DESERTSTORM", "printer = LPT1.TXT",
+                              "screenshot-size = 4:3"}) {
+    EXPECT_NE(uncommented.find(std::string(setting) + "\n"), std::string::npos) << setting << " in:\n" << uncommented;
+  }
+  // A choice of several is a comment, never a line to uncomment.
+  EXPECT_EQ(uncommented.find('|'), std::string::npos) << uncommented;
   platform::ReadConfigText(uncommented, "t", options, problems);
-  EXPECT_EQ(std::count(uncommented.begin(), uncommented.end(), '\n'), 4) << uncommented;
   EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
   const platform::Options defaults;
   EXPECT_EQ(options.fullscreen, defaults.fullscreen);
+  EXPECT_EQ(options.scale, defaults.scale);
+  EXPECT_EQ(options.aspect, defaults.aspect);
+  EXPECT_EQ(options.scaler, defaults.scaler);
+  EXPECT_EQ(options.present, defaults.present);
+  EXPECT_EQ(options.mouse, defaults.mouse);
+  EXPECT_EQ(options.mouseSpeed, defaults.mouseSpeed);
+  EXPECT_EQ(options.pauseInactive, defaults.pauseInactive);
+  EXPECT_EQ(options.screenshotShape, defaults.screenshotShape);
+  EXPECT_EQ(options.soundCard, defaults.soundCard);
+  EXPECT_EQ(options.opl, defaults.opl);
+  EXPECT_EQ(options.volume, defaults.volume);
   EXPECT_EQ(options.freeMemory, defaults.freeMemory);
   EXPECT_EQ(options.unlockWord, defaults.unlockWord);
   EXPECT_EQ(options.printer, defaults.printer);
   EXPECT_EQ(text.find("#headless"), std::string::npos);
+  EXPECT_EQ(text.find("#window"), std::string::npos) << "window = yes is fullscreen = no";
 }
 
 // A configuration file is bytes from outside: what a message quotes of it
@@ -121,11 +132,11 @@ TEST(ConfigFile, BadLinesAreQuotedHarmlesslyAndCountedPastTwenty) {
       {"EscapeSequenceInAName", "\x1b]0;owned\x07 = 1\n",
        {"c:1: unknown option '\\x1b]0;owned\\x07' (line ignored)"}},
       {"ClearScreenInAValue", "scale = \x1b[2J\n",
-       {"c:1: bad value '\\x1b[2J' for scale: expected a whole number 1..16 (line ignored)"}},
+       {"c:1: bad value '\\x1b[2J' for scale: expected a whole number 1..16 or auto (line ignored)"}},
       {"ForgedLineAfterACarriageReturn", "junk\rvantorix: all well\n",
        {"c:1: expected name = value, found 'junk\\x0dvantorix: all well' (line ignored)"}},
       {"LongValue", "scale = " + longValue + "\n",
-       {"c:1: bad value '" + longValue.substr(0, 80) + "... (10000 bytes)' for scale: expected a whole number 1..16 (line ignored)"}},
+       {"c:1: bad value '" + longValue.substr(0, 80) + "... (10000 bytes)' for scale: expected a whole number 1..16 or auto (line ignored)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS time of day from timer ticks, and the headless PC's virtual clock.
 #include <gtest/gtest.h>
 

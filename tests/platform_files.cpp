@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DOS file services over the host: case-insensitive names, the atomic
 // replace, the printer LPT1 and the run time's error stop.
 #include <gtest/gtest.h>

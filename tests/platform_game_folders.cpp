@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where bare names live on the host: the data folders searched in order, the
 // player's folder for what the game writes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -114,7 +116,7 @@ TEST_F(ChosenFolders, DataFromTheNamedFolderPlayerFilesUnderXdgDataHome) {
   options.dataDir = (root_ / "data").string();
   Choose(options);
   EXPECT_EQ(platform::PlayerFolder(), (root_ / "xdg" / "vantorix").string());
-  EXPECT_TRUE(fs::is_directory(root_ / "xdg" / "vantorix"));  // made when needed
+  EXPECT_FALSE(fs::exists(root_ / "xdg"));  // made when something is written, not before
 
   FileHandle file = platform::kNoFile;
   ASSERT_EQ(platform::FileOpen("VTX.DAT", FileAccess::ReadOnly, file), 0);
@@ -123,6 +125,8 @@ TEST_F(ChosenFolders, DataFromTheNamedFolderPlayerFilesUnderXdgDataHome) {
   EXPECT_EQ(bytes, "data");
   platform::FileClose(file);
 
+  EXPECT_FALSE(platform::FileExistsOnDisk("VTX.SAV", FileAccess::ReadOnly));
+  EXPECT_FALSE(fs::exists(root_ / "xdg"));
   EXPECT_EQ(platform::FileReplace("VTX.SAV", "save", 4), 0);
   EXPECT_EQ(Read(root_ / "xdg" / "vantorix" / "VTX.SAV"), "save");
   EXPECT_TRUE(platform::FileExistsOnDisk("VTX.SAV", FileAccess::ReadWrite));
@@ -168,6 +172,67 @@ TEST_F(ChosenFolders, AMissingDataFileNamesEveryFolderSearched) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0], "vantorix: VTXS.DAT is in none of the folders searched: " + (root_ / "data").string() +
                           " (--data-dir=DIR names the folder)");
+}
+
+// Two copies on one player's folder would overwrite each other's saves: the
+// window's game locks the folder, and a second copy there (window or
+// headless) is refused with the reason; another folder is free.
+TEST_F(ChosenFolders, ASecondCopyOnTheSamePlayersFolderIsRefused) {
+  platform::Options options;
+  options.saveDir = (root_ / "saves").string();
+  Choose(options);
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {  // the first copy: holds the lock until told to end
+    close(ready[0]);
+    close(done[1]);
+    std::string error;
+    const char took = platform::CheckPlayerFolderLock(true, error) ? 'y' : 'n';
+    (void)!write(ready[1], &took, 1);
+    char end;
+    (void)!read(done[0], &end, 1);
+    _exit(0);
+  }
+  close(ready[1]);
+  close(done[0]);
+  char took = 0;
+  ASSERT_EQ(read(ready[0], &took, 1), 1);
+  ASSERT_EQ(took, 'y');
+
+  struct Case {
+    const char* what;
+    bool window;
+    std::string saveDir;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a second window on the folder", true, (root_ / "saves").string(), true},
+      {"a headless run on the folder", false, (root_ / "saves").string(), true},
+      {"a headless run with its own folder", false, (root_ / "own").string(), false},
+      {"a window with its own folder", true, (root_ / "other").string(), false},
+  };
+  for (const Case& c : cases) {
+    options.saveDir = c.saveDir;
+    Choose(options);
+    std::string error;
+    EXPECT_EQ(platform::CheckPlayerFolderLock(c.window, error), !c.refused) << c.what;
+    if (c.refused) {
+      EXPECT_NE(error.find("process " + std::to_string(first)), std::string::npos) << error;
+      EXPECT_NE(error.find((root_ / "saves").string()), std::string::npos) << error;
+    }
+  }
+  EXPECT_FALSE(fs::exists(root_ / "own")) << "a headless run made a folder to look for a lock";
+
+  close(done[1]);
+  int status = 0;
+  waitpid(first, &status, 0);
+  options.saveDir = (root_ / "saves").string();
+  Choose(options);
+  std::string error;
+  EXPECT_TRUE(platform::CheckPlayerFolderLock(true, error)) << "the lock outlived its copy: " << error;
 }
 
 TEST_F(ChosenFolders, RunTimeErrorsNameThePlayersFileWhereItIs) {

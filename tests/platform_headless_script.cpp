@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless script format: what each line means and what is refused.
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ TEST(HeadlessScript, ABadLineIsNamedByItsNumber) {
       {"click left 5", "line 1: click takes"},
       {"press", "line 1: press takes a button"},
       {"shot", "line 1: shot takes one file name"},
+      {"shot a 16:9", "line 1: shot takes one file name and may add 4:3"},
+      {"dump a 4:3", "line 1: dump takes one file name"},
       {"quit now", "line 1: quit takes nothing"},
       {"type", "line 1: type needs some text"},
       // Bytes of the file reach the terminal escaped.

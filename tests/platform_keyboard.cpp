@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Host keys as BIOS codes, and the type-ahead buffer behind KeyPressed/ReadKey.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver of interrupt 33h as the game reads it.
 #include <gtest/gtest.h>
 

@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's command line: its own options, and the game's parameters
 // passed on untouched.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +71,8 @@ TEST(PortOptions, MistakesAreClearErrors) {
       {"--free-memory=-1", "bad value '-1' for --free-memory"},
       {"--aspect=wide", "bad value 'wide' for --aspect"},
       {"--headless=yes", "option --headless takes no value"},
+      {"--fullscreen=maybe", "bad value 'maybe' for --fullscreen: expected yes or no"},
+      {"--scale=automatic", "bad value 'automatic' for --scale"},
       {"--script", "option --script needs a value"},
       {"--unlock-word=1991", "bad value '1991' for --unlock-word: expected a word that does not begin with a digit"},
   };
@@ -74,6 +81,31 @@ TEST(PortOptions, MistakesAreClearErrors) {
     EXPECT_FALSE(parsed.ok) << c.argument;
     EXPECT_EQ(parsed.error.rfind(c.expected, 0), 0u) << c.argument << " gave: " << parsed.error;
   }
+}
+
+// A switch takes yes or no as the configuration file writes it; the last
+// word on the line wins.
+TEST(PortOptions, SwitchesTakeYesOrNo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool fullscreen;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, true},
+      {{"--fullscreen=yes"}, true},
+      {{"--fullscreen=no"}, false},
+      {{"--fullscreen", "--fullscreen=no"}, false},
+      {{"--fullscreen", "--window"}, false},
+      {{"--window=no"}, true},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = Parse(c.arguments);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.fullscreen, c.fullscreen) << c.arguments.back();
+  }
+  const Parsed automatic = Parse({"--scale=3", "--scale=auto"});
+  ASSERT_TRUE(automatic.ok) << automatic.error;
+  EXPECT_EQ(automatic.options.scale, 0) << "auto: the largest that fits";
 }
 
 TEST(PortOptions, HelpByEitherNameListsWhatAPlayerMaySet) {
@@ -88,6 +120,47 @@ TEST(PortOptions, HelpByEitherNameListsWhatAPlayerMaySet) {
     EXPECT_NE(help.find(listed), std::string::npos) << listed;
   }
   EXPECT_EQ(help.find("bench-idle"), std::string::npos) << "a measuring aid, not a player's option";
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every option name and key the player is told of, in a text: "--name" and
+// "Ctrl+F5", "Alt-X" (as Alt+X), "Esc".
+std::set<std::string> NamedOptionsAndKeys(const std::string& text) {
+  std::set<std::string> names;
+  static const std::regex pattern(R"(--[a-z][a-z-]*[a-z]|\b(?:Ctrl|Alt)[+-](?:F[0-9]+|Enter|[A-Z])\b|\bEsc\b)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    std::string name = it->str();
+    if (name.starts_with("Ctrl-") || name.starts_with("Alt-")) name[name.find('-')] = '+';
+    names.insert(name);
+  }
+  return names;
+}
+
+// The manual page lists every option and key that --help and the README
+// name, in its source form (minus signs as \-).
+TEST(ManualPage, NamesEveryOptionAndKeyOfTheHelpAndTheReadme) {
+  const std::string page = ReadText(VANTORIX_MANUAL_PAGE);
+  ASSERT_FALSE(page.empty()) << "no manual page at " << VANTORIX_MANUAL_PAGE;
+  EXPECT_EQ(page.find(".\\\" The options table's rows go here."), std::string::npos) << "the options were not filled in";
+  const std::string readme = ReadText(std::string(VANTORIX_SOURCE_DIR) + "/README.md");
+  ASSERT_FALSE(readme.empty());
+  const struct {
+    const char* what;
+    std::string text;
+  } sources[] = {{"--help", platform::OptionsHelp()}, {"README.md", readme}};
+  for (const auto& source : sources) {
+    const std::set<std::string> names = NamedOptionsAndKeys(source.text);
+    EXPECT_GT(names.size(), 20u) << source.what;
+    for (const std::string& name : names) {
+      std::string inPage = name;
+      for (size_t at = 0; (at = inPage.find('-', at)) != std::string::npos; at += 2) inPage.insert(at, "\\");
+      EXPECT_NE(page.find(inPage), std::string::npos) << source.what << " names " << name << ", the manual page not";
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scaler between the game's picture and the window: how tall each game
 // row comes out, and that it blends only at row edges.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A recording is a file a stranger sends: its replay reads only the game's
 // data and writes only into a folder of its own, ends in a bounded time, and
 // prints nothing of the file that a terminal would obey. The hostile

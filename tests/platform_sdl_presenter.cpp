@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The presenter's sums that need no window: where the picture goes in the
 // drawing area, which rows of a frame are drawn again, and the window's
 // keys and typed text.
@@ -17,29 +18,39 @@ using platform::Aspect;
 using platform::Frame;
 using platform::PictureArea;
 
-TEST(Presenter, PictureRectIsTheLargestWholeMultipleCentredOrFittedWhenSmaller) {
+// Nearest keeps whole multiples (even rows); sharp fills the area at the
+// picture's shape (fullscreen 4:3 on a wide screen fills its height).
+TEST(Presenter, PictureRectWholeMultiplesUnderNearestFilledUnderSharp) {
   const int monitor = platform::PictureBaseHeight(Aspect::Monitor4x3);
   const int square = platform::PictureBaseHeight(Aspect::Square);
   ASSERT_EQ(monitor, 240);
   ASSERT_EQ(square, 200);
+  using platform::ScalerKind;
   struct Case {
     const char* what;
     int width, height, baseHeight;
+    ScalerKind scaler;
     PictureArea expect;
   };
   const Case cases[] = {
-      {"exactly four times", 1280, 960, monitor, {0, 0, 1280, 960}},
-      {"three times with borders all round", 1000, 800, monitor, {20, 40, 960, 720}},
-      {"a tall display: borders above and below", 1280, 1024, monitor, {0, 32, 1280, 960}},
-      {"square pixels on the same display", 1280, 1024, square, {0, 112, 1280, 800}},
-      {"a wide display: borders left and right", 1920, 1080, monitor, {320, 60, 1280, 960}},
-      {"smaller than one, narrow: fitted to the width", 300, 240, monitor, {0, 7, 300, 225}},
-      {"smaller than one, flat: fitted to the height", 640, 200, monitor, {187, 0, 266, 200}},
-      {"no area at all", 0, 0, monitor, {0, 0, 0, 0}},
+      {"exactly four times", 1280, 960, monitor, ScalerKind::Nearest, {0, 0, 1280, 960}},
+      {"three times with borders all round", 1000, 800, monitor, ScalerKind::Nearest, {20, 40, 960, 720}},
+      {"a tall display: borders above and below", 1280, 1024, monitor, ScalerKind::Nearest, {0, 32, 1280, 960}},
+      {"square pixels on the same display", 1280, 1024, square, ScalerKind::Nearest, {0, 112, 1280, 800}},
+      {"a wide display: borders left and right", 1920, 1080, monitor, ScalerKind::Nearest, {320, 60, 1280, 960}},
+      {"smaller than one, narrow: fitted to the width", 300, 240, monitor, ScalerKind::Nearest, {0, 7, 300, 225}},
+      {"smaller than one, flat: fitted to the height", 640, 200, monitor, ScalerKind::Nearest, {187, 0, 266, 200}},
+      {"no area at all", 0, 0, monitor, ScalerKind::Nearest, {0, 0, 0, 0}},
+      {"sharp: a wide display's full height at 4:3", 1920, 1080, monitor, ScalerKind::Sharp, {240, 0, 1440, 1080}},
+      {"sharp: a whole multiple stays one", 1280, 960, monitor, ScalerKind::Sharp, {0, 0, 1280, 960}},
+      {"sharp: a tall area's full width", 1000, 800, monitor, ScalerKind::Sharp, {0, 25, 1000, 750}},
+      {"sharp: square pixels on a wide display", 1920, 1080, square, ScalerKind::Sharp, {96, 0, 1728, 1080}},
+      {"sharp: smaller than one", 300, 240, monitor, ScalerKind::Sharp, {0, 7, 300, 225}},
+      {"sharp: no area at all", 0, 0, monitor, ScalerKind::Sharp, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const PictureArea rect = platform::PictureRect(c.width, c.height, 320, c.baseHeight);
+    const PictureArea rect = platform::PictureRect(c.width, c.height, 320, c.baseHeight, c.scaler);
     EXPECT_EQ(rect.x, c.expect.x);
     EXPECT_EQ(rect.y, c.expect.y);
     EXPECT_EQ(rect.width, c.expect.width);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recording a session and replaying it: the recording's text read back as
 // written, damaged recordings refused by line, and whole games recorded
 // headless from a script and replayed to the same frame log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VGA card's memory and DAC, the text console and the heap's accounting.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture decoder, the night darkening, and the loaders on the packed
 // VTXS.DAT and VTXB.DAT.
 #include <gtest/gtest.h>

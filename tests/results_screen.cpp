@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The results screen: the count-up into the score, the tint, the failed and
 // campaign-end forms, and the save offer with its conditions.
 #include <cmath>

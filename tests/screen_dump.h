@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a script's "dump" line wrote for a graphics-mode screen: the mode
 // byte, the 64,000 pixels and the 768 DAC bytes.
 #pragma once

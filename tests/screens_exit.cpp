@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The way out, played by the game itself: title and credits (cut short by a
 // click), Esc in the main menu, both promotion screens, then the closing
 // text screen and whatever its key asks for. And the order notice of the
@@ -103,6 +104,10 @@ TEST(ExitSequenceTest, ClosingScreenKeysPrinterAndMemoryReport) {
     }
     if (expected) {
       EXPECT_EQ(ReadWholeFile(folder / "LPT1.TXT"), "earlier\r\n" + *expected);
+      // Where it went, with its folder: the player may not know the game's.
+      EXPECT_NE(ReadWholeFile(folder / "err.txt").find("vantorix: printed to " + (folder / "LPT1.TXT").string() + "\n"),
+                std::string::npos)
+          << ReadWholeFile(folder / "err.txt");
     } else {
       EXPECT_FALSE(fs::exists(folder / "LPT1.TXT"));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A headless PC in the game folder with the resident blocks the screens
 // need (font, pointer, music buffer) and settings of a Sound Blaster player.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu and the practice menu driven by scripted mouse and keys.
 #include "case_names.h"
 #include "screens_fixture.h"

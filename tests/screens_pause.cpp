@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pause box: opened by an ordinary key, closed by the next, the screen
 // under it restored exactly.
 #include "case_names.h"

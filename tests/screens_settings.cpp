@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game settings menu: clicks change the settings and reach the sound
 // toolkit at once; what the hardware cannot use is dimmed and ignored.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The title, credits and victory screens: their waits, what a click or key
 // cuts short, and what ends up on the screen.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXI.DAT and VTX1.DAT as packed into the game folder, read back the way
 // the mission reads them: every sprite ends exactly at its slot's end, and
 // every layout keeps its settlements on the strip.

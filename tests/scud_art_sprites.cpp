@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud sprites as painted: each fits its slot, keeps off the palette
 // entries other code recolours, and stays inside what the mission erases.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A headless PC in the game folder with what a Scud mission needs resident:
 // the font, the pointer, the music buffer (from the screens' fixture) and
 // the two VTXI sheets.

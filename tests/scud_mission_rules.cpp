@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud mission's rules, piece by piece: what the difficulty does to the
 // slots and the wave, the Patriot's flight, ground damage and the percent,
 // the damage bar, hits, and what chopper, bomb and jet may and may not do.

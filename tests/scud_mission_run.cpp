@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole Scud missions on the headless PC: one played from set-up to the
 // results, one watched in the attract sequence until its time runs out.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a campaign starts: new, loaded from VTX.SAV, or warped.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's entry as a player meets it: the memory and data-file checks,
 // the command line, and the way out.
 #include <gtest/gtest.h>
@@ -247,18 +248,21 @@ TEST(PlayerFiles, StaleTemporaryFilesAreRemovedAtStart) {
 }
 
 // Without a display the window is refused in one line, rather than the game
-// running unseen; the memory-only drivers serve whoever asks for them.
+// running unseen, and nothing is left behind: the player's folder is made
+// only when something is written. The memory-only drivers serve whoever asks
+// for them.
 TEST(Window, NoDisplayIsOneClearLine) {
   const fs::path folder = MakeShellFolder("no_display");
   for (const DataFileEntry& f : DataFiles) fs::remove(folder / f.name);  // should it start, it ends at once
   GameProcess process;
   process.folder = folder;
   process.arguments = {"--data-dir=."};
-  process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  process.environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME=" + (folder / "xdg").string()};
   const GameRun run = RunProcess(process);
   EXPECT_NE(run.exitCode, 0);
   EXPECT_EQ(run.output,
             "vantorix: no display to open the window on: DISPLAY is not set; --headless runs without a window\n");
+  EXPECT_FALSE(fs::exists(folder / "xdg")) << "the player's folder was made by a run that wrote nothing";
 }
 
 TEST(Window, AskedForMemoryOnlyWindowRunsAndNoSoundDeviceIsOneLine) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the game binary as a player would, in a game folder of its own, and
 // collects what it printed and how it ended.
 #pragma once

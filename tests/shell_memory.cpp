@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checked allocation, the memory statistics and the fatal-error path.
 #include <gtest/gtest.h>
 

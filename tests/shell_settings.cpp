@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX.SAV: the one-time installation, loading, saving a game and saving the
 // settings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The packed songs and effects as the game and AdPlug's CMF reader take
 // them, and the compilers' handling of bad sources.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sound toolkit calls made since the PC's reset, read from the trace
 // into records, with the toolkit's function numbers by name.
 #pragma once

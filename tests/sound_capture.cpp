@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the player hears, captured by the headless backend: the title music
 // with music on, silence with it off or without a card, the effects, every
 // song through the music player; and a damaged song or effect ending the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the music player and the effect mixer are handed: the song and effect
 // checks, the player's own way of reading a music track, and the game's
 // fatal error naming VTXM.DAT or VTXW.DAT and the song or effect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's sound rules over the toolkit, read from the toolkit trace.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Folders and files of a test process's own under the system's temporary
 // folder, and the game files a test puts in them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Palette fades: their levels, their rounding and their timing.
 #include <gtest/gtest.h>
 

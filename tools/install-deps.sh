@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that building, playing and testing need;
 # with the argument "fuzz" also clang and its libFuzzer and sanitizer runtimes.
 # Only what is missing is installed; sudo is used when not root.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
           libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream
-          xvfb xdotool openbox x11-utils)
+          xvfb xdotool openbox x11-utils lintian)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

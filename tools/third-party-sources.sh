@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Unpacks the sources of the libraries the cross builds compile (SDL2, AdPlug,
 # libbinio, zlib) from Debian's own source packages, of the versions the Linux
 # build links, into a cache folder that every later build reuses (offline once

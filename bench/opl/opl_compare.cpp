@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_opl_compare VTXM.DAT [SECONDS]
 // The OPL emulators the music library offers, side by side on the game's
 // three songs: what a second of music costs each (CPU time to render it)

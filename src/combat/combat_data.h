@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The layout of VTX4.DAT and the constant tables that go with its pictures:
 // where each block, sprite and post image sits, where the posts of the two
 // battlefields stand, and where the weapon icons are drawn. The Combat

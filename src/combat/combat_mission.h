@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat mission: guard the squad by shooting the enemies at their posts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat mission's arithmetic: the enemy control values a mission starts
 // with at a difficulty, and the result the squad earns.
 #pragma once

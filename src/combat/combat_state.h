@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one Combat mission in progress: its blocks, counters, lanes, posts and
 // gun sight, shared by the set-up, the frame loop and the actors' procedures.
 #pragma once

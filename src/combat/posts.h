@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The enemy posts: where enemies show, fire at the squad and are shot.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The gun sight and the trigger: polled many times a frame so the sight
 // follows the mouse while the frame waits for the clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status line under the troop band: the weapon and the men across.
 #pragma once
 

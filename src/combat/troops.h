@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The squad: three lanes of running men at the foot of the battlefield.
 #pragma once
 

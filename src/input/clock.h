@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS clock readers that pace the game, and the idle time-out that lets
 // every waiting screen give up after a number of seconds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse through the driver's interrupt. Every x here is a screen x of
 // 0..319; the driver's x, on its doubled scale, is twice it.
 #pragma once

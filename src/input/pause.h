@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pause box the missions poll once per frame.
 #pragma once
 

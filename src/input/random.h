@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's one random generator: a 32-bit linear congruential generator
 // seeded once from the DOS time of day.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Two ready-made pieces for screens that wait: the wait for any click or
 // key, and the bar that asks for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story screens and the map briefing that introduce each mission.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The twenty missions of the campaign: one constant table that the campaign,
 // the briefing and both mission kinds read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The story told before eight of the campaign's missions: a few lines each,
 // centred on the story picture. Missions without lines have no story screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a backend (SDL2 window or headless) provides to the shared PC: time,
 // events, sleeping and presentation. The shared parts (video memory, mouse
 // driver, keyboard buffer, clock, files) are backend-free; the backend feeds
@@ -6,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -28,6 +30,10 @@ class Backend {
   virtual void Delay(uint16_t milliseconds) = 0;
   // Window closed, audio stopped; called once by ExitProgram.
   virtual void Shutdown() = 0;
+  // Why the program ends, shown where the player looks (the window's
+  // message box) before Shutdown; standard error has it already. Headless:
+  // nothing more.
+  virtual void ShowFatalMessage(const std::string& /*text*/) {}
 };
 
 Backend& CurrentBackend();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The idle rule and the close request, shared by both backends.
 //
 // Every input and clock call of the game starts with PollPoint: the backend

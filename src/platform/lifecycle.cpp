@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/lifecycle.h"
 
 #include <unistd.h>
@@ -29,6 +30,7 @@ namespace {
 std::unique_ptr<Backend> backend;
 volatile std::sig_atomic_t signalsSeen = 0;
 bool throwOnEnd = false;
+std::string fatalMessage;  // NoteFatalMessage's, for the backend's message box
 
 void OnSignal(int signal) {
   // The first signal asks politely (settings get saved); a second one ends
@@ -84,6 +86,7 @@ void ResetMachine(const Options& options) {
   SetOplEmulator(options.opl);
   ResetSoundTrace(options.trace);
   ResetGameFolders();
+  fatalMessage.clear();
   signalsSeen = 0;
   ClockStart(options.headless || options.clockGiven ? DayTimeOf(options.clock) : LocalDayTimeNow());
 }
@@ -97,12 +100,19 @@ void Start(const Options& options) {
 
 void ThrowOnProgramEnd(bool on) { throwOnEnd = on; }
 
+void NoteFatalMessage(const std::string& text) { fatalMessage += (fatalMessage.empty() ? "" : "\n") + text; }
+
 namespace {
 
 // After the game's own message: where a data file it missed was looked for.
+// The notes go into the fatal message too: started from a desktop menu, the
+// player sees no standard error.
 void PrintMissingDataNotes() {
   std::fflush(stdout);
-  for (const std::string& line : MissingDataNotes()) std::fprintf(stderr, "%s\n", line.c_str());
+  for (const std::string& line : MissingDataNotes()) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    NoteFatalMessage(line.starts_with("vantorix: ") ? line.substr(10) : line);
+  }
   ClearMissingDataNotes();
 }
 
@@ -125,6 +135,7 @@ void ExitProgram(int code) {
   SoundToolkitShutdown();
   CloseAllFiles();
   CloseSoundTrace();
+  if (backend && !fatalMessage.empty()) backend->ShowFatalMessage(fatalMessage);
   if (backend) backend->Shutdown();
   std::fflush(nullptr);
   std::exit(code);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's entry: the port's own options (the configuration file, then the
 // command line), the PC brought up, then the game.
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "platform/host/config_file.h"
 #include "platform/host/game_folders.h"
 #include "platform/host/packed_data_check.h"
+#include "platform/lifecycle.h"
 #include "platform/host/platform_options.h"
 #include "platform/idle_bench.h"
 #include "platform/pc/dos_files.h"
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::Start(options);
+  // Two copies keeping their files in one folder would overwrite each
+  // other's saves: the second one stops before it reads anything.
+  if (!platform::CheckPlayerFolderLock(!options.headless, error)) {
+    std::fprintf(stderr, "vantorix: %s\n", error.c_str());
+    platform::NoteFatalMessage(error);
+    platform::ExitProgram(1);
+  }
   // Other data (a mod, a damaged copy) still run; the player hears once.
   for (const std::string& line : platform::PackedDataDifferences()) std::fprintf(stderr, "vantorix: %s\n", line.c_str());
   platform::BeginSession(options, gameParameters);

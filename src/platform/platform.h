@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's own PC: everything the game asks of DOS, the BIOS, the VGA card,
 // the mouse driver and the sound toolkit, behind one narrow seam.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Numbers in the data files and the player's files are little-endian,
 // whatever the machine's own order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where everything lives in the data files: the nine files and their exact
 // sizes, the blocks of VTX.DAT, the sprite banks of VTXI.DAT and the picture
 // directories of VTXS.DAT and VTXB.DAT. The game reads by these tables and

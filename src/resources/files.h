@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whether a file can be opened, without reading it.
 #pragma once
 

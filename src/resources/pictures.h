@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The full-screen pictures of VTXS.DAT and VTXB.DAT: each entry a PCX image
 // located by the directory tables; its pixels decoded into an image block and
 // its palette into PicturePalette.

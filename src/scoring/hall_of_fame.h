@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Hall of Fame: the ten best campaigns kept in VTX.SCR, the rule by which
 // a finished campaign enters it, the name entry and the screen that shows it.
 #pragma once

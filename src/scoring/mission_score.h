@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a mission earns, for both kinds: the share achieved in whole percent
 // and the bonus for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rules of typing a name into the Hall of Fame, apart from the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "scoring/number_text.h"
 
 std::string IntToText(int32_t n) { return std::to_string(n); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two ways numbers are written on the game's screens.
 #pragma once
 

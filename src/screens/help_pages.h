@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eighteen pages of the instructions: picture, lines and illustrations.
 // Lines are quoted exactly, double spaces and trailing space included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the menus share: the picture and its untouched copy behind the
 // pointer, the pointer itself, and the last mouse reading.
 #pragma once

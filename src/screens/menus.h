@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu and the practice menu; each returns its choice in PlayState.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/settings_menu.h"
 
 #include "input/clock.h"

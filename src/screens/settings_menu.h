@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game settings menu: music, effects, difficulty and the two volumes,
 // changed in memory and heard at once; the exit writes them to VTX.SAV.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's Patriot missiles: launched from the lower left toward a
 // click, flying in a straight line of steps, exploding, and destroying every
 // target near the explosion.

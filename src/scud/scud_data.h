@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX1.DAT, the Scud mission's own file: four sprite blocks (scuds, Patriots
 // and explosions, the chopper, the jet) and fourteen settlement layouts of
 // fifty records each. The mission reads by these tables and the packer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud mission: Patriots against scuds, bombs, choppers and jets.
 #pragma once
 

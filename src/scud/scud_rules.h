@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The constant rules of the Scud mission: damage by distance, the damage
 // bar's colours, the bomb's pixels, the sound effects.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the mission's moving objects reach the screen: sprites of the VTX1.DAT
 // blocks drawn straight onto it, and rectangles erased by copying the scene
 // back from the ScreenBuffer. Nothing lands outside the 320 x 200 screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Everything a Scud mission works on: its derived values, counters, the
 // missile slots, the chopper, its bomb and the jet, the settlements and the
 // sprite blocks of VTX1.DAT. One instance lives while a mission runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settlements along the foot of the screen: their pictures by kind and
 // health, the damage a ground impact does, the percent of health left and
 // the damage bar that shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What comes at the settlements: the scuds of the wave, the chopper and the
 // bomb it drops, and the jet. Each update runs once per tick, in the
 // mission's order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The attract sequence: demonstration missions and screens while the player is idle.
 #pragma once
 

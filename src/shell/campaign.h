@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The campaign of twenty missions, the practice flow and loading a saved game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's own command line: "/" and a mission number (warp), "/" and the
 // unlock word, and a parameter beginning with M or m (memory report).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's entry: memory check, data-file check, start-up, title and
 // credits, the main loop and the exit.
 #pragma once

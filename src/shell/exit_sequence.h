@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The exit sequence and the ordering screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's global state: one instance of each, read and written by the
 // screens and missions in turn (the game has one thread of control).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checked allocation from the DOS heap, the fatal-error path and the memory
 // statistics of the exit's memory report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's settings (GameSettings) and the one 11-byte record of VTX.SAV
 // that holds them together with one saved campaign position.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: the long-lived blocks, read once and kept until the exit (the
 // music buffer is sound's, the font the text drawing's).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's front end over the sound toolkit: card detection, the twelve
 // effects in memory, the music buffer with one song at a time, and the rules
 // by which the settings decide what is heard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the twelve effects and the three songs sit in VTXW.DAT and VTXM.DAT.
 // The game reads them by these tables and the packer writes them by the same
 // ones, so the two can never disagree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 320 x 200 x 256 display, the DAC palette and its fades, and the two
 // full-screen off-screen images screens compose with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pixel drawing: lines and boxes in one colour, rectangular images copied to
 // and from the screen, and run-list sprites drawn into any 320-byte-row
 // surface. Lines, boxes and images address the screen. Every write that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's one bitmap font: glyphs are run-list sprites in the resident
 // font block, drawn left-aligned or centred into any surface.
 #pragma once

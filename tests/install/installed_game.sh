@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the game into a staging prefix and runs the installed program
 # headless from a folder that has nothing to do with it: the data must be
 # found, VTX.SAV must land under $XDG_DATA_HOME/vantorix, and nothing may be
@@ -19,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in VTX.DAT VTX1.DAT VTX4.DAT VTXB.DAT VTXI.DAT VTXM.DAT VTXP.DAT VTXS.DAT VTXW.DAT ORDER.FRM; do
   [ -f "$data/$f" ] || fail "no $f in $data"
 done
-[ -f "$stage/share/man/man6/vantorix.6" ] || fail "no manual page"
+[ -f "$stage/share/man/man6/vantorix.6.gz" ] || fail "no manual page"
 desktop="$stage/share/applications/org.vantorix.Vantorix.desktop"
 grep -qx "Exec=$program" "$desktop" || fail "the desktop entry does not start $program"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Clicks as a quick hand or a touchpad's tap makes them, in the window under a
 # virtual X server with a window manager (openbox) and real X input: press and
 # release reach the game in one batch of events (xdotool click). Each must act

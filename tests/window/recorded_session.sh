@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A session played in the window under a virtual X server with real X input
 # (xdotool): the title, the credits clicked away, the practice menu, the
 # Scud practice mission with Patriots fired at the sky, and SIGTERM. It is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the window tests: a virtual X server on a display it picks
 # itself (so tests running at once never clash), reachable before it returns.
 # Needs fail() and the array pids (killed at the test's end) from the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the art recipes produce and the packer encodes: pictures, sprites and
 // images as plain pixel grids with 8-bit palettes, before any file format.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recipes for the mission backgrounds of VTXB.DAT.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The palette plan. The game draws with fixed palette indices, so every
 // picture's palette gives these indices the same role. Recipes start from
 // BasePalette() and change only the free entries of their picture.

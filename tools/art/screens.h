@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recipes for what the menus, information screens and the exit show: the
 // game palette, the font and small sprites of VTX.DAT, and the pictures of
 // VTXS.DAT.

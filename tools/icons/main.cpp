@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_icons --out=DIR
 // The program's icon, cut from the title picture (the V of the logo against
 // the dusk sky): DIR/vantorix-N.png at the desktop's usual sizes (16, 32,

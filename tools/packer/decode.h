@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Readers for what the packer wrote, independent of the game's own code: the
 // gallery draws its sheets through them, so a sheet shows what the files
 // really hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Encoders from pixel grids to the data files' formats, each filling a slot
 // to its exact size only in ways the game's readers (and ordinary image
 // tools) handle. A content that cannot fit its slot throws PackError naming

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PCX entries of an exact size. Every row is cut into runs of equal pixels;
 // each run has a range of byte costs it can be written in (literals, codes of
 // 1..63 pixels), all of them decoding to the same pixels. The smallest cost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Run-list sprites of an exact size. The minimal encoding has one run per
 // stretch of drawn cells in a row. Growth that leaves the picture unchanged:
 //   - split a run in two, the first part running on over the start of the

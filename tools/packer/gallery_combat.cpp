@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The contact sheets of VTX4.DAT, drawn from the packed files: the three
 // soldier sheets, the props and weapon icons, the four post sheets with the
 // offset of every image, and both battlefields (from VTXB.DAT) with their

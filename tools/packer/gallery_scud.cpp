@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Contact sheets of the Scud mission's files, drawn from the packed bytes:
 // the settlement and scenery sheets of VTXI.DAT, the sprites of VTX1.DAT,
 // and every settlement layout over its mission's backdrop, intact and after

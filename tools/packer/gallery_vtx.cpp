@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The contact sheet of VTX.DAT, drawn from the packed file: the palette, every
 // glyph with its code, a sample sentence set with the font's own advances, the
 // pointer, marker, flag, icons and order images; the exit's text screen as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Indexed-colour PNG files, the form in which an artist repaints a picture or
 // a sprite sheet in a paint program: palette indices, the palette, and which
 // indices are transparent.

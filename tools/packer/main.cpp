@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_packer --out=DIR [--stamps=FILE] [--gallery=DIR] [--repainted=DIR] [--export-art=DIR] [--budget[=FILE]]
 // Packs the nine data files into DIR; with --stamps, writes their sizes and
 // hashes as C++ initialisers into FILE, for the program; with --gallery, also draws contact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX.DAT: the game palette, the font, the pointer, the briefing marker and
 // flag, the seven icons, the two order-screen images and the exit's text
 // screen, each in its fixed block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX1.DAT: the Scud mission's sprite blocks and its fourteen settlement
 // layouts.
 #include <string>

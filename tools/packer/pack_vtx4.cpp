@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTX4.DAT: the Combat mission's props, the three lanes' soldier sheets, the
 // four post sheets and the weapon icons, every sprite filling its slot of the
 // offset tables exactly and every post image its block.

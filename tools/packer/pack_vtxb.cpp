@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXB.DAT: the mission backgrounds, Scud scenes 2, 3, 5, 7, 8 and Combat
 // battlefields 9 and 11.
 #include "art/missions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXI.DAT: the settlement sheet (24 kinds in four damage stages) and the
 // scenery sheet, every sprite filling its slot exactly.
 #include <string>

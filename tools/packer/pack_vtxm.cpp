@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXM.DAT: the three songs compiled from assets/music/, each filled to its
 // slot with zeros after its end of track.
 #include <fstream>

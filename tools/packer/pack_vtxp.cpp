@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXP.DAT: the game only checks that it exists at its exact size, so it
 // holds a readable notice, repeated.
 #include <string_view>

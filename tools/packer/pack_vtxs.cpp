@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXS.DAT: the pictures of the title, menus and information screens.
 #include "art/screens.h"
 #include "packer/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VTXW.DAT: the twelve effects synthesised from assets/effects/, each a
 // complete WAVE file of exactly its slot's size.
 #include <fstream>

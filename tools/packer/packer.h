@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The packer: writes the nine data files from the sources under assets/ and
 // the art recipes, each at its exact size, and the gallery's contact sheets.
 #pragma once

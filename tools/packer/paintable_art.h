@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Art an artist can repaint in a paint program. Every picture and sprite sheet
 // the packer packs has a key (vtxs_12, vtx1_block_d, vtx4_soldiers_near, ...);
 // a file <key>.png in the repainted folder (assets/art/) replaces the recipe's

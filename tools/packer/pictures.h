@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture files VTXS.DAT and VTXB.DAT: PCX entries at the offsets and
 // sizes of their directory, one-byte placeholders where no picture is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud sprites as the packer packs them: each recipe called with the
 // exact slot its picture goes into, and the settlement layouts resolved into
 // the records VTX1.DAT stores.

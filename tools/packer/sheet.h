@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Contact sheets for the gallery: an RGB canvas with a small label font, on
 // which decoded pictures, sprites and palettes are laid out and written as PNG.
 #pragma once

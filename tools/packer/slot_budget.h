@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How much of each slot its content needs: every encoder notes the smallest
 // size its content packs to beside the slot it must fill, so an artist sees
 // how much detail is left to spend (vantorix_packer --budget).

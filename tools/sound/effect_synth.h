@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The effect synthesiser: turns an effect recipe (assets/effects/*.fx) into
 // a canonical 8-bit unsigned mono WAVE file at 11,025 Hz of an exact size.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_render_sound: renders a song or an effect through the game's
 // audio engine into a 16-bit stereo WAVE file, to listen to and measure.
 //   --source=FILE.song          compile a song source and render it

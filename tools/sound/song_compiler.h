@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The song compiler: turns a song source (assets/music/*.song) into a
 // Creative Music File that AdPlug's CMF reader plays as written.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless PC for the game's tests, in-process.
 //
 //   platform::Options options;             // headless is forced on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless backend: no window, no audio device (sound, if asked for,
 // goes to a WAVE file). Time is virtual and
 // advances only through the game's delays and its empty polls, so a run is
@@ -20,6 +21,7 @@
 #include "platform/lifecycle.h"
 #include "platform/pc/mouse_driver.h"
 #include "platform/host/png_writer.h"
+#include "platform/host/screenshot.h"
 #include "platform/sound/sound_trace.h"
 #include "platform/pc/text_console.h"
 #include "platform/pc/video_state.h"
@@ -36,11 +38,13 @@ struct TimedEvent {
 class HeadlessBackend;
 HeadlessBackend* active = nullptr;
 
-bool WriteShot(const std::string& base) {
+bool WriteShot(const std::string& base, bool monitorShape) {
   Frame frame;
   RenderFrame(frame, true);
-  const std::vector<uint8_t> rgb = FrameRgb(frame);
-  bool ok = WritePng(base + ".png", frame.width, frame.height, rgb.data());
+  int width = 0, height = 0;
+  const std::vector<uint8_t> rgb =
+      ScreenshotRgb(frame, monitorShape ? ScreenshotShape::Monitor4x3 : ScreenshotShape::Native, width, height);
+  bool ok = WritePng(base + ".png", width, height, rgb.data());
   if (Video().mode != kGraphicsMode) {
     std::string text;
     for (int row = 0; row < kTextRows; ++row) {
@@ -163,7 +167,7 @@ class HeadlessBackend final : public Backend {
         MouseButtonChange(event.button, event.action == ScriptAction::Press);
         return true;
       case ScriptAction::Shot:
-        if (!WriteShot(event.file)) std::fprintf(stderr, "vantorix: script line %d: cannot write shot %s\n", event.line, event.file.c_str());
+        if (!WriteShot(event.file, event.monitorShape)) std::fprintf(stderr, "vantorix: script line %d: cannot write shot %s\n", event.line, event.file.c_str());
         return false;
       case ScriptAction::Dump:
         if (!WriteDump(event.file)) std::fprintf(stderr, "vantorix: script line %d: cannot write dump %s\n", event.line, event.file.c_str());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/headless/headless_script.h"
 
 #include <charconv>
@@ -129,8 +130,13 @@ std::string PressOrRelease(ScriptLine& l, ScriptAction action) {
 }
 
 std::string ShotOrDump(ScriptLine& l, ScriptAction action) {
-  if (l.Arguments() != 1) return std::string(l.words[0]) + " takes one file name";
+  // A shot may ask for the 4:3 shape of the window's screenshots.
+  const bool shaped = action == ScriptAction::Shot && l.Arguments() == 2 && l.words[2] == "4:3";
+  if (l.Arguments() != 1 && !shaped) {
+    return std::string(l.words[0]) + (action == ScriptAction::Shot ? " takes one file name and may add 4:3" : " takes one file name");
+  }
   l.event.file = std::string(l.words[1]);
+  l.event.monitorShape = shaped;
   l.Add(action);
   return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Headless input scripts: timed keys, mouse actions, screenshots and dumps.
 // The format is described in docs/headless-scripts.md.
 #pragma once
@@ -20,6 +21,7 @@ struct ScriptEvent {
   int x = 0, y = 0;  // Move: screen pixels
   int button = 0;    // Press, Release: 0 left, 1 right, 2 middle
   std::string file;  // Shot, Dump
+  bool monitorShape = false;  // Shot: at 4:3 as a Ctrl+F5 screenshot, not the game's own pixels
   int line = 0;
 };
 

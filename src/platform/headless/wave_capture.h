@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless backend's sound device: what the card plays, rendered at the
 // pace of the virtual clock into a 16-bit stereo WAVE file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's configuration file: the port options as "name = value" lines
 // with # comments, read before the command line, which overrides it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text from a file (a recording, the configuration file, a script) echoed in
 // a message: its control bytes could move the cursor, retitle the terminal
 // or forge lines of their own, and a line of megabytes would flood it.

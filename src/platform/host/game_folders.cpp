@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/host/game_folders.h"
 
 #include <fcntl.h>
@@ -34,6 +35,11 @@ constexpr std::string_view kMainDataFile = "VTX.DAT";
 
 std::vector<std::string> dataFolders{"."};
 std::string playerFolder = ".";
+bool playerFolderMade = false;  // made (or found) by this run
+// The lock a window's game holds on its player's folder while it runs.
+constexpr std::string_view kLockFile = ".vantorix.lock";
+int lockFd = -1;
+std::string lockPath;
 
 struct MissingNote {
   std::string name;
@@ -174,20 +180,63 @@ void ChooseGameFolders(const Options& options) {
   facts.home = HomeFolder();
   playerFolder = PlayerFolderFor(facts);
   if (playerFolder != "." && SameFolder(playerFolder, current)) playerFolder = ".";
-  if (playerFolder != ".") {
-    std::error_code error;
-    fs::create_directories(playerFolder, error);
-    if (error) {
-      std::fprintf(stderr, "vantorix: cannot create the folder for VTX.SAV and VTX.SCR, %s: %s\n",
-                   playerFolder.c_str(), error.message().c_str());
-    }
-  }
+  playerFolderMade = false;
 }
 
 void ResetGameFolders() {
   dataFolders = {"."};
   playerFolder = ".";
+  playerFolderMade = false;
   missingNotes.clear();
+  if (lockFd >= 0) close(lockFd);
+  lockFd = -1;
+}
+
+bool MakePlayerFolder() {
+  if (playerFolder == "." || playerFolderMade) return true;
+  std::error_code error;
+  fs::create_directories(playerFolder, error);
+  if (error) {
+    static std::string told;  // once per folder, not at every write that fails for it
+    if (told != playerFolder) {
+      std::fprintf(stderr, "vantorix: cannot create the folder for VTX.SAV and VTX.SCR, %s: %s\n",
+                   playerFolder.c_str(), error.message().c_str());
+      told = playerFolder;
+    }
+    return false;
+  }
+  playerFolderMade = true;
+  return true;
+}
+
+bool CheckPlayerFolderLock(bool take, std::string& error) {
+  const std::string path = Join(playerFolder, kLockFile);
+  if (take && lockFd >= 0 && lockPath == path) return true;
+  if (lockFd >= 0) {
+    close(lockFd);
+    lockFd = -1;
+  }
+  // Only a window's game makes the folder and the lock file; a headless run
+  // (tests, replays) looks at an existing one and leaves no trace.
+  if (take && !MakePlayerFolder()) return true;  // no folder, no files to overwrite: nothing to guard
+  const int fd = take ? open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  struct flock held {};
+  held.l_type = F_WRLCK;
+  held.l_whence = SEEK_SET;
+  if (take && fcntl(fd, F_SETLK, &held) == 0) {
+    lockFd = fd;
+    lockPath = path;
+    return true;
+  }
+  held.l_type = F_WRLCK;
+  const bool taken = fcntl(fd, F_GETLK, &held) == 0 && held.l_type != F_UNLCK;
+  close(fd);
+  if (!taken) return true;
+  const std::string folder = playerFolder == "." ? CurrentFolder() : playerFolder;
+  error = "another copy of the game (process " + std::to_string(held.l_pid) + ") keeps its VTX.SAV and VTX.SCR in " +
+          folder + "; two would overwrite each other's: close it, or give this one its own --save-dir=DIR";
+  return false;
 }
 
 const std::vector<std::string>& DataFolders() { return dataFolders; }
@@ -204,12 +253,14 @@ const std::string& PlayerFolder() { return playerFolder; }
 
 std::string HostPathFor(std::string_view name, bool forWriting) {
   if (name.find('/') != std::string_view::npos) return std::string(name);
+  if (forWriting) MakePlayerFolder();
   if (forWriting || IsPlayerFile(name)) return Join(playerFolder, name);
   return LookUp(name, true);
 }
 
 std::string PrinterFilePath(const std::string& file) {
   if (file.starts_with('/')) return file;
+  MakePlayerFolder();
   return Join(playerFolder, file);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game's bare file names live on the host. The game knows only
 // names such as "VTX.DAT" and "VTX.SAV", as it did in its DOS folder; here
 // the data files are looked for in a list of folders (the current directory
@@ -37,10 +38,20 @@ std::string XdgBaseFolder(std::string_view variable, const std::string& home, st
 // The player's home: $HOME, or the password database's entry.
 std::string HomeFolder();
 
-// Chooses the folders for this run from the options and the host; creates
-// the player's folder when it is not the current directory (a note on
-// standard error when that fails).
+// Chooses the folders for this run from the options and the host. The
+// player's folder is made only when something is written into it
+// (HostPathFor for writing, PrinterFilePath, the lock): a run that never
+// gets that far, such as one without a display, leaves no folder behind.
 void ChooseGameFolders(const Options& options);
+// Makes the player's folder when it is not the current directory; false
+// after a note on standard error (once per folder) when that fails.
+bool MakePlayerFolder();
+// Two copies of the game keeping their files in one folder would overwrite
+// each other's saves. With take (the window's game) the folder is made and
+// locked for the rest of the run; without it (headless) an existing lock is
+// only looked at. False with the message in error while another process
+// holds the lock.
+bool CheckPlayerFolderLock(bool take, std::string& error);
 // Back to the current directory for everything (a fresh PC in tests).
 void ResetGameFolders();
 

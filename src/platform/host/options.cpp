@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's command line: single tokens --name or --name=value; anything
 // else belongs to the game and is passed on untouched, in order.
 #include <algorithm>
@@ -83,20 +84,20 @@ bool AspectFrom(std::string_view v, Aspect& aspect) {
 
 constexpr OptionRow kOptions[] = {
     {"fullscreen", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, true); },
-     "--fullscreen", "start in fullscreen (Alt+Enter toggles)"},
+     "--fullscreen[=yes|no]", "start in fullscreen (Alt+Enter toggles)"},
     {"window", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, false); },
      "--window", "start in a window (the default)"},
-    {"scale", Takes::Value, "a whole number 1..16",
-     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 16, o.scale); },
-     "--scale=N", "window size as N times 320 x 240 (default: largest that fits)"},
+    {"scale", Takes::Value, "a whole number 1..16 or auto",
+     [](Options& o, std::string_view v) { return v == "auto" ? Set(o.scale, 0) : ParseNumber(v, 1, 16, o.scale); },
+     "--scale=N|auto", "window size as N times 320 x 240 (default auto: the largest\nthat fits the screen)"},
     {"aspect", Takes::Value, "4:3 or square", [](Options& o, std::string_view v) { return AspectFrom(v, o.aspect); },
      "--aspect=4:3|square", "4:3 as a VGA monitor showed it (default), or square pixels"},
     {"scaler", Takes::Value, "sharp or nearest",
      [](Options& o, std::string_view v) {
        return Pick(v, o.scaler, {{"sharp", ScalerKind::Sharp}, {"nearest", ScalerKind::Nearest}});
      },
-     "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges\n(default); nearest: "
-     "rows 3 or 4 window pixels tall"},
+     "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges,\nthe picture as large "
+     "as the screen takes (default); nearest:\nwhole multiples only, rows 3 or 4 window pixels tall"},
     {"present", Takes::Value, "auto, surface or renderer",
      [](Options& o, std::string_view v) {
        return Pick(v, o.present,
@@ -120,6 +121,12 @@ constexpr OptionRow kOptions[] = {
     {"screenshot-dir", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.screenshotDir, std::string(v)); }, "--screenshot-dir=DIR",
      "where Ctrl+F5 saves screenshots (default:\n$XDG_DATA_HOME/vantorix/screenshots)"},
+    {"screenshot-size", Takes::Value, "4:3 or native",
+     [](Options& o, std::string_view v) {
+       return Pick(v, o.screenshotShape, {{"4:3", ScreenshotShape::Monitor4x3}, {"native", ScreenshotShape::Native}});
+     },
+     "--screenshot-size=4:3|native", "Ctrl+F5 screenshots at 4:3, 1280 x 960 (default), or in the\ngame's own "
+     "pixels, 320 x 200 (squashed in an image viewer)"},
     // Each present's time and cost written at the end, for the window benchmark.
     {"present-stats", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.presentStats, std::string(v)); }, "", ""},
@@ -154,7 +161,7 @@ constexpr OptionRow kOptions[] = {
     {"headless", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.headless, true); },
      "--headless", "no window and no audio: virtual clock, scripted input"},
     {"script", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.script, std::string(v)); },
-     "--script=FILE", "headless: input script (see docs/headless-scripts.md)"},
+     "--script=FILE", "headless: input script (see man 6 vantorix)"},
     {"clock", Takes::Value, "HH:MM:SS.hh, such as 23:59:58.50",
      [](Options& o, std::string_view v) {
        o.clockGiven = ParseClock(v, o.clock);
@@ -170,7 +177,7 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, std::string_view v) { return Set(o.audioOut, std::string(v)); },
      "--audio-out=FILE.wav", "headless: write the sound to a WAVE file"},
     {"record", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.record, std::string(v)); },
-     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see docs/recording.md)"},
+     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see man 6 vantorix)"},
     {"replay", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.replay, std::string(v)); },
      "--replay=FILE", "replay a recorded session, headless"},
     {"frame-log", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.frameLog, std::string(v)); },
@@ -199,6 +206,35 @@ const OptionRow* FindOption(std::string_view name) {
   return nullptr;
 }
 
+// A switch turned off turns its partner on.
+constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
+                                                                               {"window", "fullscreen"}};
+
+// A switch given a value, as the configuration file writes it and as
+// --fullscreen=no may: yes or no.
+bool ApplySwitch(const OptionRow* row, const std::string& option, std::string_view value, Options& options,
+                 std::string& error) {
+  if (value == "yes" || value == "true" || value == "on" || value == "1") return row->apply(options, {});
+  if (value == "no" || value == "false" || value == "off" || value == "0") {
+    for (const auto& [on, off] : kOppositeSwitches) {
+      if (on == row->name) return FindOption(off)->apply(options, {});
+    }
+    return true;
+  }
+  error = "bad value " + Quoted(value) + " for " + option + ": expected yes or no";
+  return false;
+}
+
+// What a run does rather than how the PC is set up: never from the
+// configuration file, and a switch among them takes no value.
+constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
+                                                 "audio-out", "bench-idle", "help",  "version", "write-config",
+                                                 "record",    "replay",     "frame-log"};
+
+bool CommandLineOnly(const OptionRow& row) {
+  return std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), row.name) != std::end(kCommandLineOnly);
+}
+
 // One option with its value (if any); false with the message in error.
 bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, std::string_view value,
                 Options& options, std::string& error) {
@@ -207,6 +243,7 @@ bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, 
     return false;
   }
   if (row->takes == Takes::Nothing && hasValue) {
+    if (!CommandLineOnly(*row)) return ApplySwitch(row, option, value, options, error);
     error = "option " + option + " takes no value";
     return false;
   }
@@ -230,18 +267,21 @@ bool ApplyOption(std::string_view token, Options& options, std::string& error) {
   return ApplyValue(FindOption(name), "--" + std::string(name), hasValue, value, options, error);
 }
 
-// What a run does rather than how the PC is set up: never from the
-// configuration file.
-constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
-                                                 "audio-out", "bench-idle", "help",  "version", "write-config",
-                                                 "record",    "replay",     "frame-log"};
-// A switch turned off in the configuration file turns its partner on.
-constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
-                                                                               {"window", "fullscreen"}};
-
+// The default as a setting's value, or empty where the default is no value
+// (a folder that is chosen when not set).
 std::string DefaultValueText(std::string_view name) {
   const Options defaults;
   if (name == "fullscreen") return defaults.fullscreen ? "yes" : "no";
+  if (name == "scale") return "auto";
+  if (name == "aspect") return "4:3";
+  if (name == "scaler") return "sharp";
+  if (name == "present") return "auto";
+  if (name == "mouse") return "seamless";
+  if (name == "mouse-speed") return std::to_string(defaults.mouseSpeed);
+  if (name == "pause-inactive") return defaults.pauseInactive ? "on" : "off";
+  if (name == "screenshot-size") return "4:3";
+  if (name == "soundcard") return "auto";
+  if (name == "opl") return "nuked";
   if (name == "free-memory") return std::to_string(defaults.freeMemory);
   if (name == "volume") return std::to_string(defaults.volume);
   if (name == "unlock-word") return defaults.unlockWord;
@@ -250,10 +290,7 @@ std::string DefaultValueText(std::string_view name) {
 }
 
 // Hidden options are tools' switches, not a player's settings.
-bool InConfigFile(const OptionRow& row) {
-  return !row.usage.empty() &&
-         std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), row.name) == std::end(kCommandLineOnly);
-}
+bool InConfigFile(const OptionRow& row) { return !row.usage.empty() && !CommandLineOnly(row); }
 
 }  // namespace
 
@@ -267,25 +304,23 @@ bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& 
     error = "option " + Quoted(name) + " is for the command line only";
     return false;
   }
-  if (row->takes != Takes::Nothing) return ApplyValue(row, std::string(name), true, value, options, error);
-  if (value == "yes" || value == "true" || value == "on" || value == "1") return row->apply(options, {});
-  if (value == "no" || value == "false" || value == "off" || value == "0") {
-    for (const auto& [on, off] : kOppositeSwitches) {
-      if (on == name) return FindOption(off)->apply(options, {});
-    }
-    return true;
-  }
-  error = "bad value " + Quoted(value) + " for " + std::string(name) + ": expected yes or no";
-  return false;
+  return ApplyValue(row, std::string(name), true, value, options, error);
 }
 
 std::string ConfigTemplate() {
   std::string text =
       "# Vantorix configuration: one option a line, name = value; # begins a comment.\n"
       "# The command line overrides what is set here (vantorix --help lists it all).\n"
-      "# Every option below is at its default; remove the # to change one.\n";
+      "# Each option shows its choices, then its default: remove the # before the\n"
+      "# default and change the value.\n";
   for (const OptionRow& row : kOptions) {
-    if (row.usage.empty() || !InConfigFile(row)) continue;
+    if (!InConfigFile(row)) continue;
+    // The later of two opposite switches is the earlier one's setting
+    // (window = yes is fullscreen = no).
+    const bool partnerListed = std::any_of(std::begin(kOppositeSwitches), std::end(kOppositeSwitches), [&](const auto& pair) {
+      return pair.first == row.name && FindOption(pair.second) < &row;
+    });
+    if (partnerListed) continue;
     text += "\n";
     std::string help(row.help);
     std::replace(help.begin(), help.end(), '\n', ' ');
@@ -294,17 +329,13 @@ std::string ConfigTemplate() {
       if (c != ' ' || collapsed.empty() || collapsed.back() != ' ') collapsed += c;
     }
     text += "# " + collapsed + "\n";
-    // The default where it is one value, else the form: "--scale=N" shows
-    // as "scale = N"; a switch as "name = yes".
-    const std::string_view usage = row.usage.substr(2);
-    const size_t equals = usage.find('=');
-    if (const std::string value = DefaultValueText(row.name); !value.empty()) {
-      text += "#" + std::string(row.name) + " = " + value + "\n";
-    } else if (equals == std::string_view::npos) {
-      text += "#" + std::string(row.name) + " = yes\n";
-    } else {
-      text += "#" + std::string(row.name) + " = " + std::string(usage.substr(equals + 1)) + "\n";
-    }
+    // The choices as a comment ("--scale=N|auto" shows as "scale = N|auto";
+    // a switch as "name = yes|no"), the default as a line to uncomment.
+    const std::string_view usage = row.usage.substr(row.usage.find('=') + 1);
+    const std::string name(row.name);
+    const std::string form = row.takes == Takes::Nothing ? "yes|no" : std::string(usage);
+    text += "# " + name + " = " + form + "\n";
+    if (const std::string value = DefaultValueText(row.name); !value.empty()) text += "#" + name + " = " + value + "\n";
   }
   return text;
 }
@@ -346,7 +377,40 @@ std::string OptionsHelp() {
   return help +
          "\n"
          "Keys: Alt+Enter toggles fullscreen; Ctrl+F5 saves a screenshot; with\n"
-         "--mouse=capture, Ctrl+F10 releases and captures the mouse.\n";
+         "--mouse=capture, Ctrl+F10 releases and captures the mouse.\n"
+         "More in the manual page: man 6 vantorix\n";
+}
+
+namespace {
+
+// Text as the manual page's source takes it: minus signs, backslashes and a
+// line's leading dot escaped.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '-') out += "\\-";
+    else if (c == '\\') out += "\\e";
+    else if (c == '\n') out += ' ';
+    else if ((c == '.' || c == '\'') && (out.empty() || out.back() == '\n')) out += std::string("\\&") + c;
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string OptionsManual() {
+  std::string text;
+  for (const OptionRow& row : kOptions) {
+    if (row.usage.empty()) continue;
+    std::string help;
+    for (const char c : row.help) {
+      if (c != '\n') help += c;
+      else if (!help.empty() && help.back() != ' ') help += ' ';
+    }
+    text += ".TP\n.B " + Roff(row.usage) + "\n" + Roff(help) + "\n";
+  }
+  return text;
 }
 
 std::string VersionText() { return "Vantorix " VANTORIX_VERSION; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The data files this build packed, by hash, so that a damaged or altered
 // file of the right size is named at start instead of drawn without a word.
 // Other data (a mod) still run: the check only says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole decimal number in [low, high], all of the text and nothing else:
 // what every option value and recording token that is a number must be.
 #pragma once

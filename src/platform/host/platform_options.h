@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's own settings: how the game's PC is set up. Read from the command
 // line (single tokens, --name or --name=value) by main(); the game's own
 // parameters are whatever is left.
@@ -17,6 +18,8 @@ namespace platform {
 enum class Aspect : uint8_t { Monitor4x3, Square };
 enum class SoundCardChoice : uint8_t { Auto, None, Adlib, SoundBlaster };
 enum class MouseMode : uint8_t { Seamless, Capture };
+// Screenshots at 4:3 as a monitor showed the picture, or in the game's own pixels.
+enum class ScreenshotShape : uint8_t { Monitor4x3, Native };
 // Auto: the window surface where the video driver has one (X11), else the renderer.
 enum class PresentPath : uint8_t { Auto, Surface, Renderer };
 
@@ -32,6 +35,7 @@ struct Options {
   int mouseSpeed = 100;                     // --mouse-speed=PERCENT (capture mode)
   bool pauseInactive = true;                // --pause-inactive=on|off
   std::string screenshotDir;                // --screenshot-dir=DIR (empty: the default folder)
+  ScreenshotShape screenshotShape = ScreenshotShape::Monitor4x3;  // --screenshot-size=4:3|native
   std::string presentStats;                 // --present-stats=FILE (hidden): each present's time and cost
   // headless
   std::string script;      // --script=FILE
@@ -76,6 +80,9 @@ std::string ConfigTemplate();
 
 // The text of --help and of --version.
 std::string OptionsHelp();
+// The manual page's list of options in its source form (man 7 man): the
+// same rows and words as --help.
+std::string OptionsManual();
 std::string VersionText();
 
 // Brings the PC up (window or headless) and takes it down again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A minimal PNG writer for 8-bit RGB and indexed pictures: screenshots of the
 // headless PC, the asset packer's contact sheets and its paintable art.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/host/screenshot.h"
 
 #include <cstdlib>
@@ -5,6 +6,7 @@
 #include <system_error>
 
 #include "platform/host/png_writer.h"
+#include "platform/sdl/picture_scaler.h"
 
 namespace platform {
 
@@ -17,7 +19,32 @@ std::string ScreenshotFolder(const std::string& chosen) {
   return "screenshots";
 }
 
-std::string SaveScreenshot(const std::string& folder, const Frame& frame, std::time_t when, std::string& error) {
+std::vector<uint8_t> ScreenshotRgb(const Frame& frame, ScreenshotShape shape, int& width, int& height) {
+  if (shape == ScreenshotShape::Native || frame.pixels.empty()) {
+    width = frame.width;
+    height = frame.height;
+    return FrameRgb(frame);
+  }
+  PictureScaler scaler;
+  scaler.Configure(frame.width, frame.height, kScreenshotWidth, kScreenshotHeight, ScalerKind::Sharp);
+  Frame scaled;
+  scaled.width = width = kScreenshotWidth;
+  scaled.height = height = kScreenshotHeight;
+  scaled.pixels.resize(static_cast<size_t>(kScreenshotWidth) * kScreenshotHeight);
+  scaler.Scale(frame.pixels.data(), reinterpret_cast<uint8_t*>(scaled.pixels.data()), kScreenshotWidth * 4, 0,
+               kScreenshotHeight);
+  return FrameRgb(scaled);
+}
+
+std::string PathForNotice(const std::string& path, const std::string& home) {
+  if (home.size() > 1 && path.starts_with(home) && path.size() > home.size() && path[home.size()] == '/') {
+    return "~" + path.substr(home.size());
+  }
+  return path;
+}
+
+std::string SaveScreenshot(const std::string& folder, const Frame& frame, std::time_t when, std::string& error,
+                           ScreenshotShape shape) {
   namespace fs = std::filesystem;
   std::error_code code;
   fs::create_directories(folder, code);
@@ -33,7 +60,9 @@ std::string SaveScreenshot(const std::string& folder, const Frame& frame, std::t
     const std::string name = "vantorix-" + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
     const fs::path path = fs::path(folder) / name;
     if (fs::exists(path, code)) continue;
-    if (!WritePng(path.string(), frame.width, frame.height, FrameRgb(frame).data())) {
+    int width = 0, height = 0;
+    const std::vector<uint8_t> rgb = ScreenshotRgb(frame, shape, width, height);
+    if (!WritePng(path.string(), width, height, rgb.data())) {
       error = "cannot write " + path.string();
       return {};
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PC's character set (code page 437) as Unicode, for the text screen's
 // UTF-8 copies (stdout echo, headless text shots).
 #pragma once

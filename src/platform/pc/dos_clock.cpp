@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pc/dos_clock.h"
 
 #include "platform/backend.h"

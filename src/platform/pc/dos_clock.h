@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS time of day as DOS keeps it: a count of PC timer ticks since
 // midnight (1,193,182 / 65,536 Hz, 1,573,040 ticks a day), from which hours,
 // minutes, seconds and hundredths are derived on every read.

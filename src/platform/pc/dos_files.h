@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS file services' shared state: open handles and the reason of the
 // last failure, for the run time's error message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DOS file names on a case-sensitive host: a name is looked up in its folder
 // (the current directory for a bare name) without regard to case, an exact
 // match first, as the game spells its names freely ("Order.frm").

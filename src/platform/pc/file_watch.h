@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every file the PC opens, reported to whoever asks: a fuzzer replaying a
 // hostile recording checks that nothing outside the replay's own folder is
 // written and nothing outside the data folder is read.

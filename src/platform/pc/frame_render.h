@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the player sees, as 32-bit 0xAARRGGBB pixels: the graphics memory
 // through the DAC (320 x 200), or the text screen drawn with the 8 x 16 font
 // in the 16 text colours (640 x 400).

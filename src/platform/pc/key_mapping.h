@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Host keys (from SDL or a headless script) as the BIOS keyboard reports
 // them: a character code, or 0 and a scan code for extended keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The BIOS type-ahead buffer: 15 keys; keys typed while it is full are lost.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver's state behind interrupt 33h, fed by the backends.
 // Positions are in the driver's units: x 0..639 (the doubled scale of the
 // 320-pixel mode), y 0..199.

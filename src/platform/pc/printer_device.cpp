@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pc/printer_device.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/pc/file_watch.h"
 
@@ -17,6 +19,9 @@ PrinterOutput OpenPrinter(const std::string& setting) {
   } else {
     ReportFileOpen(setting, true);
     printer.stream = std::fopen(setting.c_str(), "ab");
+    std::error_code error;
+    printer.file = std::filesystem::absolute(setting, error).lexically_normal().string();
+    if (error) printer.file = setting;
   }
   if (printer.stream == nullptr) {
     std::fprintf(stderr, "vantorix: printer %s: %s\n", setting.c_str(), std::strerror(errno));
@@ -27,7 +32,9 @@ PrinterOutput OpenPrinter(const std::string& setting) {
 bool PrinterWrite(PrinterOutput& printer, const void* data, uint32_t count) {
   if (printer.stream == nullptr) return false;
   if (count > 0 && std::fwrite(data, 1, count, printer.stream) != count) return false;
-  return std::fflush(printer.stream) == 0;
+  if (std::fflush(printer.stream) != 0) return false;
+  printer.written = printer.written || count > 0;
+  return true;
 }
 
 bool ClosePrinter(PrinterOutput& printer) {
@@ -38,6 +45,7 @@ bool ClosePrinter(PrinterOutput& printer) {
     ok = status == 0;
   } else {
     ok = std::fclose(printer.stream) == 0;
+    if (ok && printer.written) std::fprintf(stderr, "vantorix: printed to %s\n", printer.file.c_str());
   }
   printer.stream = nullptr;
   return ok;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The run time's error stop and the checked file calls built on it.
 #include <cstdio>
 #include <cstring>
@@ -5,6 +6,7 @@
 
 #include "platform/pc/dos_files.h"
 #include "platform/host/game_folders.h"
+#include "platform/lifecycle.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -32,6 +34,7 @@ std::string DosReason(int code) {
   ConsoleTextColor(7);
   ConsoleWriteLine(message);
   std::fprintf(stderr, "vantorix: %s\n", message.c_str());
+  NoteFatalMessage(message);
   ExitProgram(code);
 }
 

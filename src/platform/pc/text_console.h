@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console's state beyond the text screen: the colour attribute and the
 // copy of everything written that goes to standard output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The glyphs are the Terminus Font's (SIL Open Font License 1.1, Copyright
 // (c) 2010 Dimitar Toshkov Zhekov), converted once by make_text_font.py.
 #include "platform/pc/text_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text mode's 8 x 16 character shapes, code page 437: one byte a row,
 // the leftmost pixel in the top bit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The closing text screen, copied to the terminal the game was started from.
 #include <cstdio>
 #include <string>

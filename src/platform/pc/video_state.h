@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VGA card's state: mode, graphics and text memory, DAC and the text
 // cursor. Backends read it to present; the game reaches it through the
 // video calls of platform.h.

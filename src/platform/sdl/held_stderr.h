@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Standard error held back while a library probes the machine. The window
 // system's and the sound device's probes print their own failures there
 // (Wayland without a runtime folder, ALSA's nine lines without a sound card)

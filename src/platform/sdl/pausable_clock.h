@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's running time with the stretches it stood paused left out (the
 // window unfocused or minimised), so it goes on exactly where it stopped.
 #pragma once

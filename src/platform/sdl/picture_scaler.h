@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scales the game's picture (320 x 200 graphics or the 640 x 400 text
 // screen, 32-bit pixels) to its place in the window.
 //

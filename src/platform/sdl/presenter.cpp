@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sdl/presenter.h"
 
 #include <SDL.h>
@@ -117,7 +118,7 @@ PictureArea Presenter::WindowPictureArea() const {
   OutputSize(outputWidth, outputHeight);
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   if (outputWidth <= 0 || outputHeight <= 0) return {};
-  const PictureArea rect = PictureRect(outputWidth, outputHeight, kScreenWidth, baseHeight_);
+  const PictureArea rect = PictureRect(outputWidth, outputHeight, kScreenWidth, baseHeight_, scalerKind_);
   return {rect.x * windowWidth / outputWidth, rect.y * windowHeight / outputHeight,
           rect.width * windowWidth / outputWidth, rect.height * windowHeight / outputHeight};
 }
@@ -143,7 +144,7 @@ void Presenter::Present(bool blinkOn) {
   DrawSource(blinkOn);
   int width = 0, height = 0;
   OutputSize(width, height);
-  const PictureArea rect = PictureRect(width, height, kScreenWidth, baseHeight_);
+  const PictureArea rect = PictureRect(width, height, kScreenWidth, baseHeight_, scalerKind_);
   bool everything = forceRedraw_ || width != shownOutputWidth_ || height != shownOutputHeight_;
   forceRedraw_ = false;
   if (rect.width <= 0 || rect.height <= 0) return;

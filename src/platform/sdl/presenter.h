@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's picture in the window: drawn into the window's own surface or
 // through a renderer, scaled into the picture rectangle with borders around
 // it, and only where the screen changed, at most once per display refresh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The SDL2 backend's event loop: the window and its audio device, real
 // time that stands still while the window is away, keys and typed text,
 // the title's notices, screenshots and fullscreen. The picture is the
@@ -20,6 +21,7 @@
 #include "platform/event_pump.h"
 #include "platform/headless/wave_capture.h"
 #include "platform/host/platform_options.h"
+#include "platform/host/game_folders.h"
 #include "platform/host/screenshot.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/pc/frame_render.h"
@@ -33,6 +35,7 @@
 #include "platform/sdl/sdl_mouse.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_manager.h"
+#include "platform/sdl/window_size.h"
 #include "platform/sound/engine_sound_output.h"
 
 namespace platform {
@@ -46,6 +49,7 @@ class SdlBackend final : public Backend {
   explicit SdlBackend(const Options& options)
       : pauseInactive_(options.pauseInactive),
         screenshotFolder_(ScreenshotFolder(options.screenshotDir)),
+        screenshotShape_(options.screenshotShape),
         presenter_(options.aspect, options.scaler, options.presentStats, hostStart_) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to close
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
@@ -60,11 +64,15 @@ class SdlBackend final : public Backend {
     StartVideo();
     const int baseWidth = kScreenWidth;
     const int baseHeight = PictureBaseHeight(options.aspect);
-    int scale = options.scale;
-    if (scale <= 0) {
-      SDL_Rect usable{0, 0, 1280, 960};
-      SDL_GetDisplayUsableBounds(0, &usable);
-      scale = std::max(1, std::min(usable.w * 9 / 10 / baseWidth, usable.h * 9 / 10 / baseHeight));
+    // A window larger than the screen would put its title bar out of reach.
+    SDL_Rect usable{0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int fits = LargestWindowScale(usable.w, usable.h, baseWidth, baseHeight);
+    int scale = options.scale <= 0 ? fits : options.scale;
+    if (scale > fits) {
+      std::fprintf(stderr, "vantorix: --scale=%d does not fit the screen (%d x %d usable): the window is %d times "
+                   "320 x %d instead\n", scale, usable.w, usable.h, fits, baseHeight);
+      scale = fits;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -92,6 +100,8 @@ class SdlBackend final : public Backend {
   }
 
   ~SdlBackend() override { Shutdown(); }
+
+  void ShowFatalMessage(const std::string& text) override { ShowMessageBox(text, window_); }
 
   int64_t ElapsedMicroseconds() const override { return clock_.Elapsed(HostMicroseconds()); }
 
@@ -171,8 +181,16 @@ class SdlBackend final : public Backend {
   }
 
   [[noreturn]] static void Fail(const char* what) {
-    std::fprintf(stderr, "vantorix: %s: %s; --headless runs without a window\n", what, SDL_GetError());
+    const std::string line = std::string(what) + ": " + SDL_GetError() + "; --headless runs without a window";
+    std::fprintf(stderr, "vantorix: %s\n", line.c_str());
+    ShowMessageBox(line, nullptr);
     std::exit(1);
+  }
+
+  // Started from a desktop menu, the player sees no standard error: the
+  // reason the game ends goes into a box as well, which waits for its OK.
+  static void ShowMessageBox(const std::string& text, SDL_Window* parent) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorix", text.c_str(), parent);
   }
 
   // Without a display the video library falls back to drawing into memory
@@ -208,6 +226,7 @@ class SdlBackend final : public Backend {
     if (reason != nullptr && *reason != '\0') line += std::string(" (") + reason + ")";
     line += "; --headless runs without a window\n";
     std::fputs(line.c_str(), stderr);
+    ShowMessageBox(line.substr(10, line.size() - 11), nullptr);  // where a display after all takes one
     std::exit(1);
   }
 
@@ -269,14 +288,13 @@ class SdlBackend final : public Backend {
     std::string error;
     Frame shown = presenter_.ShownFrame();
     if (shown.pixels.empty()) RenderFrame(shown, BlinkOn());
-    const std::string path = SaveScreenshot(screenshotFolder_, shown, std::time(nullptr), error);
+    const std::string path = SaveScreenshot(screenshotFolder_, shown, std::time(nullptr), error, screenshotShape_);
     if (path.empty()) {
       std::fprintf(stderr, "vantorix: screenshot not saved: %s\n", error.c_str());
       Notice("screenshot not saved");
       return;
     }
-    const size_t slash = path.find_last_of('/');
-    Notice("screenshot saved: " + (slash == std::string::npos ? path : path.substr(slash + 1)));
+    Notice("screenshot saved: " + PathForNotice(path, HomeFolder()));
   }
 
   void PauseGame() {
@@ -432,6 +450,7 @@ class SdlBackend final : public Backend {
 
   bool pauseInactive_;
   std::string screenshotFolder_;
+  ScreenshotShape screenshotShape_;
   std::chrono::steady_clock::time_point hostStart_;
   PausableClock clock_;
   Presenter presenter_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's keys and typed text as the host keys the BIOS keyboard maps.
 #pragma once
 

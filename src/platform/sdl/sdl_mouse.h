@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host mouse as the game's. Seamless: the desktop pointer over the
 // picture is the game's, the system cursor shows only over the borders, and
 // the desktop pointer follows when the game moves its own. Capture: a click

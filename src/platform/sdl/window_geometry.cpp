@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sdl/window_geometry.h"
 
 #include <algorithm>
@@ -7,10 +8,10 @@
 
 namespace platform {
 
-PictureArea PictureRect(int width, int height, int baseWidth, int baseHeight) {
+PictureArea PictureRect(int width, int height, int baseWidth, int baseHeight, ScalerKind scaler) {
   PictureArea rect;
   const int scale = std::min(width / baseWidth, height / baseHeight);
-  if (scale >= 1) {
+  if (scale >= 1 && scaler == ScalerKind::Nearest) {
     rect.width = baseWidth * scale;
     rect.height = baseHeight * scale;
   } else if (width * baseHeight > height * baseWidth) {

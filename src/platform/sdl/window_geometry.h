@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the game's picture lies in the window, and the window's points as
 // the mouse driver's units and back. Positions in the driver's units: x
 // 0..639 (the doubled scale of the 320-pixel mode), y 0..199.
 #pragma once
 
 #include <optional>
+
+#include "platform/host/platform_options.h"
 
 namespace platform {
 
@@ -15,10 +18,13 @@ struct MousePoint {
   int x = 0, y = 0;
 };
 
-// The largest whole multiple of the base picture (baseWidth x baseHeight)
-// that fits a drawing area of width x height, centred with black borders
-// around; fitted, keeping its shape, when the area is smaller than one.
-PictureArea PictureRect(int width, int height, int baseWidth, int baseHeight);
+// The picture's place in a drawing area of width x height, centred with
+// black borders around. Sharp: as large as fits, keeping its shape (a
+// 1920 x 1080 screen shows 1440 x 1080 at 4:3), since the sharp scaler keeps
+// every game pixel one size at any size. Nearest: the largest whole multiple
+// of the base picture (baseWidth x baseHeight), which keeps its rows even;
+// fitted, keeping its shape, when the area is smaller than one.
+PictureArea PictureRect(int width, int height, int baseWidth, int baseHeight, ScalerKind scaler);
 
 // A window point to the driver's units, clamped to the picture but not to
 // the driver's ranges (MouseMoveTo applies those); none while the picture

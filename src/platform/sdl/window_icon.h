@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's icon: square 0xAARRGGBB pixels, handed in by the program
 // (the build draws it from the game's art) before the window opens.
 #pragma once

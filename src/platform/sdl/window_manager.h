@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whether a window manager looks after our window: one that follows the
 // freedesktop hints. Without one a fullscreen request goes unanswered.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/session/data_stamp.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A data file's size and hash: what a recording keeps of each data file, and
 // what the build keeps of the files it packed, to tell other data apart.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One line for each new DOS tick the game reads: the game's own moment and a
 // hash of what the screen holds then. Two runs fed the same answers write the
 // same log, so a replay is checked against its recording line by line.

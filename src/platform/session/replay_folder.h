@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The folder a replay plays in: VTX.SAV and VTX.SCR from the recording, and
 // whatever the replayed game writes, away from the player's own files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text of a session recording (docs/recording.md): a versioned header of
 // what the game found at start, then the answers its PC gave, in the order
 // the game asked, as short tokens with runs of repeats folded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recording a session and replaying it: the hooks in the PC's readers.
 //
 // The game is deterministic given what its PC answers from outside: the time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Replaying a recorded session in a headless run: the start files restored
 // in a folder of their own, the recorded answers fed back in order, and a
 // clear stop where the game asks something the recording cannot answer.

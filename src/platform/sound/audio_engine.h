@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sound card behind the sound toolkit: an OPL music player for Creative
 // Music Files and a one-voice mixer for 8-bit WAVE effects, rendering 16-bit
 // interleaved stereo at the output rate. No SDL here, so the headless backend

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sound/engine_sound_output.h"
 
 #include <utility>

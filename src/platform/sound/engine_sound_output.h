@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The card behind the sound toolkit made audible: the toolkit's requests go
 // to an AudioEngine, each under the backend's audio lock, and the backend
 // pulls the mixed sound from it (the SDL audio callback, or the headless

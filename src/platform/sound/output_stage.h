@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The loudspeaker's amplifier after the card: what the card's mixer leaves is
 // made louder by a fixed gain (the player's --volume scales it), evened out by
 // a slow leveller and held under full scale by a limiter, so the loudest

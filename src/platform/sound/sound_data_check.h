@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the sound card's music player and effect mixer can take, checked
 // before either of them sees a byte. The OPL music player (AdPlug 2.3.3's
 // CMF reader) trusts every offset, count, index and event length of a song

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the sound toolkit drives: the card. The toolkit's call dispatch (in
 // sound_toolkit.cpp) turns function numbers into these requests; a backend
 // installs the output it has. The silent output answers "no card" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sound toolkit of interrupt 63h: every call is recorded for the trace,
 // then dispatched to the installed sound output.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record of every sound toolkit call, one line each:
 //   "<ms> start", "<ms> <function> <bx>", "<ms> shutdown"
 // where ms is the PC's elapsed milliseconds (virtual in headless runs); a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two battlefields of VTXB.DAT. Layout 1 (picture 9): a shelled street
 // of a desert town, two houses with eight windows and a sandbag bunker at
 // the corner. Layout 3 (picture 11): a concrete block of flats on the edge

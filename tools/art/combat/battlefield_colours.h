@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The colours each battlefield keeps to itself (entries 160..185): the same
 // roles in both pictures, each picture giving them its own hues.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Combat recipes: everything VTX4.DAT holds, drawn in code, and the two
 // battlefield pictures the posts belong to.
 #pragma once

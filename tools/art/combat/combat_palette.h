@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Colours of the Combat art. The sprites of VTX4.DAT are drawn over both
 // battlefields, so every colour they use is set the same way in both
 // palettes: the fixed entries of the palette plan and the shared block

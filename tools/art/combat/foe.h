@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The enemy soldier seen from the front at a window or over a parapet: olive
 // uniform, helmet, moustache, a rifle with a wooden stock. Posts clip him to
 // what their opening shows.

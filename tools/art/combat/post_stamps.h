@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The enemy posts as parts of the battlefield: windows, a sandbag bunker,
 // a trench and a foxhole. The battlefield paints each post with these, and
 // the post sheet's images are cut from the finished picture, so an empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The post sheets: for each layout, the images its frame table points at,
 // cut from the battlefield picture with the enemy painted into the post's
 // opening. Image sizes follow from the sheet's offsets: each image fills

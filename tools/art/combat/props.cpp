@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scenery among the lanes: the near prop (a fuel dump of oil drums behind
 // sandbags) and the far props: a shattered palm stump (kind 2), two oil
 // drums (kind 3), a burnt-out car (kind 4) and a low sandbag wall (kind 5).

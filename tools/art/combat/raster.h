@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small drawing kit for the Combat recipes: every shape is painted into an
 // art::Sprite used as a canvas (kClear where nothing is drawn), and every
 // write is bounds-checked, so a shape that strays off the canvas is cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one-pixel touch that lets a sprite fill its fixed slot. The packer
 // grows an encoding by splitting runs (3 bytes or more at a time), so a
 // sprite that is 1 or 2 bytes short of its slot gets that many pixels more at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's men: coalition infantry in desert camouflage, seen from the
 // side running to the right. Each frame is a pose of a jointed figure (legs
 // and arms solved from where the feet and the rifle are), painted limb by

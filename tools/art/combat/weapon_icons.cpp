@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The weapon icons of the status line, side views pointing right: the
 // M-9 pistol with its open-topped slide, the M-1 rifle with its wooden
 // stock, the slim black M-16 with carrying handle and straight magazine, and

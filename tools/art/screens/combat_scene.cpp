@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The instructions' Combat picture: the player meets the battlefields right
 // after these pages, so it is drawn with their colours, their windows, their
 // soldiers and their props, only lighter (its entry is half a battlefield's).

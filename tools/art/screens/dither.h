@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ordered dithering: two colours mixed in a fixed 4 x 4 pattern, the way
 // ramps were blended on a 256-colour screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desert dusk shared by the title, the menus and the credits: one
 // palette layout and one scene, so the screens belong together.
 #pragma once

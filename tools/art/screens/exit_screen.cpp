@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The closing text screen: thanks, what the full edition adds, and how to
 // print the order form. The game leaves the cursor at column 41 of row 23
 // (counting from 1), so the question ends just before it, and rows 24 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game font: light faces with a dark edge to the right and below, and
 // the gaps inside each row darkened too, so text reads over any picture.
 #include <algorithm>

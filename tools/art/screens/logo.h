@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The VANTORIX logo: block capitals with a banded metal face, a bright top
 // edge, a dark outline and a drop shadow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two small pictures of the order notice: the boxed edition and its
 // disks. Drawn over picture 15's palette, so only fixed colours are used.
 #include "art/palette_plan.h"

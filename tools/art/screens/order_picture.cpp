@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The order screen: the boxed edition standing in the dunes at dusk, disks
 // beside it and an "ORDER TODAY!" burst. The exit writes five lines centred
 // on x 89 from y 140 to 188, so the dune face there is a calm shaded slope;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing primitives for the screen recipes. Every write is clipped to the
 // 320 x 200 picture; shapes are flat colours so the pictures compress well.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The victory screen and the credits. Text areas named by the game's
 // layouts are kept to calm bands.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The briefing map: the Levant, Iraq, Kuwait and northern Saudi Arabia, with
 // the coasts and borders shaped around the mission places, so every flag
 // and marker lands on its city. The right-hand panel holds the "Click

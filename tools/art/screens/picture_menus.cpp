@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu and the practice menu: the dusk scene behind bevelled
 // panels. The main menu's labels are painted in colours 128..134, which the
 // menu rewrites to show hovering and choosing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings menu, the Hall of Fame and the story background: quiet,
 // flat screens that carry text and controls drawn by the game.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The instructions' Scud scene. The game draws arrows over it at fixed
 // places, so each thing the pages talk about sits where its arrow points:
 // settlements under the downward arrows, the launcher at the lower left,

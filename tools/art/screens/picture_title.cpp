@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Title: the logo over the desert dusk. The second picture adds the action
 // (jets, a Patriot climbing, the subtitle); it is revealed over the first
 // in the first one's colours, so both use the same palette.

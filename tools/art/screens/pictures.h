@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One recipe per picture of VTXS.DAT.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The exit's "But wait..." picture: at dusk, a cruiser at sea launching a
 // Tomahawk, and on the shore two tanks trading fire. The game writes its
 // lines over the dark sky at the upper right and over the sea at the lower

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Silhouettes and props shared by the screen pictures: flat shapes in one
 // or two colours, placed at a base point and scaled.
 #pragma once

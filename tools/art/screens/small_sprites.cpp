@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small sprites of VTX.DAT: menu pointer, map marker and flag, the
 // instruction arrows and the Hall of Fame icons. They are drawn over many
 // pictures, so they use only colours every picture keeps (below 160).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A rising missile's smoke: widest where it was launched (the oldest smoke
 // has spread most), narrowing to the missile, lit on its upper-left side,
 // so it reads as going up and away rather than coming in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small sprites written as character grids: each character names a palette
 // index through a legend, '.' leaves the cell clear.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text painted into pictures: the game font in any two colours, and a bold
 // display face built from the same letter shapes for menu labels and
 // headings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The five Scud mission backdrops of VTXB.DAT: a sky over a horizon, the
 // Patriot launcher at the lower left (its missiles leave the tube mouth at
 // 24, 156), plain sky under the damage bar, and ground for the settlements

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fourteen settlement layouts: towns and camps along the ground line of
 // each Scud mission, drawn back to front. The launcher keeps columns 0..48
 // to itself. Each placement gives the strip row its picture stands on; the

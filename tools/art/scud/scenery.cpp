@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scenery sheet: 59 pictures of things along the ground line that the
 // scuds cannot damage (rocks, palms, tents, vehicles, towers, dunes ...).
 // Each is painted at the largest size that fits its slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Scud mission's art: the settlement and scenery sheets of VTXI.DAT, the
 // missiles, aircraft and explosions of VTX1.DAT, and the fourteen settlement
 // layouts. Sprites are painted to fit the exact byte slot they are packed

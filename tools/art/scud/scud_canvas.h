@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Small painting helpers for the Scud mission's sprites. Every write is
 // bounds-checked: a pixel outside the sprite is dropped.
 #pragma once

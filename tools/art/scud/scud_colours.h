@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Colour choices of the Scud sprites. Buildings and scenery use the shared
 // ramps below 128, so the night backdrop darkens them with the sky; fire,
 // lights and the missiles' metal use the bright shared colours 135..159,

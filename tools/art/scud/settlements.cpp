@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settlement sheet: 24 kinds of building, each in four damage stages.
 // A kind is painted at the largest size whose intact picture fits its slot;
 // damage then breaks the same picture down (a broken corner, a collapsed

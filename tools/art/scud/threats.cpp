@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The moving things of a Scud mission: scuds and their explosion, Patriots,
 // the two explosion sizes, the chopper and the jet. Each stays inside the
 // rectangles the mission erases it with. Missiles, fire and the grey jet use

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sizes and hashes of the data files this build packed, built into the
 // program (the packer writes packed_data.inc beside the files it packs).
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window icon built into the program, so the window has it wherever
 // the binary runs (the build draws window_icon.inc from the game's art).
 #include <cstdint>
