@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The game's FM chip against the music library's own build of the same Nuked
 # core, sample for sample: every song, and the sound toolkit calls of a Scud
 # mission played headless with the player firing (its --trace), replayed at

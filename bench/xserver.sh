@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the window benchmarks: start_xvfb starts a virtual X server on
 # the first free display from :66 up (66..79), waits until it answers, and
 # sets DISPLAY and XVFB_PID. When none starts it says so, with the server's

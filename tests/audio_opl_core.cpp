@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's FM chip (our schedule around the Nuked core, opl_chip.h) against
 // the music library's own CNemuopl: the same writes must give the same samples,
 // bit for bit, on the game's songs through the engine and on register

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's songs as the packer wrote them into the game folder's VTXM.DAT.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantorix_chip_capture VTXM.DAT [TRACE] [SECONDS]
 // The FM chip's own samples (16-bit stereo at 44,100 Hz, taken before the
 // mixer and the output stage) from the music library's build of the Nuked

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes BUSYPOLL.COM, the DOS program the window benchmark runs in an
 emulator beside the game as its anchor: what a waiting DOS screen costs
 under emulation on this machine. It sets mode 13h, resets the mouse driver,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The music library's OPL interface over our build of its Nuked OPL3 core
 // (opl_core.h): what CNemuopl does, with the same samples, at a fraction of
 // the cost while most of the chip rests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Nuked OPL3 core of the music library, compiled here from Debian's source
 // of the linked version, with our own per-sample schedule around its
 // operator steps. The core computes all 36 operators and 18 channels every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The FM chip the music plays on: the music library's Nuked OPL3 core, built
 // from the source of the version we link (cmake/ThirdParty.cmake), run so
 // that it skips the work whose result is known before it is done. Its samples

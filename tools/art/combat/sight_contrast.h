@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The gun sight is six pixels of one colour, drawn over whatever part of the
 // battlefield the player points at: bright sand, sky, whitewash, dark windows.
 // One colour stands out against all of them only if the battlefield keeps
