@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
           libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream
-          xvfb xdotool)
+          xvfb xdotool x11-apps x11-utils openbox python3)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

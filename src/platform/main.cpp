@@ -7,6 +7,7 @@
 #include "platform/host/config_file.h"
 #include "platform/pc/dos_files.h"
 #include "platform/host/game_folders.h"
+#include "platform/exit_codes.h"
 #include "platform/idle_bench.h"
 #include "platform/platform.h"
 #include "platform/host/platform_options.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!platform::ParseOptions(argc, argv, options, gameParameters, error)) {
     std::fprintf(stderr, "vantorix: %s\nTry 'vantorix --help'.\n", error.c_str());
-    return 2;
+    return platform::kExitUsage;
   }
   if (options.help) {
     std::fputs(platform::OptionsHelp().c_str(), stdout);
@@ -37,14 +38,14 @@ int main(int argc, char** argv) {
   if (options.writeConfig) {
     if (!platform::WriteConfigFile(configPath, error)) {
       std::fprintf(stderr, "vantorix: %s\n", error.c_str());
-      return 1;
+      return platform::kExitCannotWrite;
     }
     std::printf("vantorix: wrote %s\n", configPath.c_str());
     return 0;
   }
   if (!platform::PrepareSession(options, gameParameters, error)) {
     std::fprintf(stderr, "vantorix: %s\n", error.c_str());
-    return 2;
+    return platform::kExitUsage;
   }
   platform::Start(options);
   platform::BeginSession(options, gameParameters);

@@ -13,6 +13,18 @@
 
 namespace platform {
 
+// The game's own files. The first data file it opens: a folder holding it
+// is a game folder.
+inline constexpr std::string_view kMainDataFile = "VTX.DAT";
+// The files the game writes: they belong to the player, never to the data.
+inline constexpr std::string_view kSaveFile = "VTX.SAV";
+inline constexpr std::string_view kScoreFile = "VTX.SCR";
+inline constexpr std::string_view kPlayerFiles[] = {kSaveFile, kScoreFile};
+// A data file's name, in capitals: VTX.DAT, VTX1.DAT ... VTXW.DAT.
+constexpr bool IsDataFileName(std::string_view upperName) {
+  return upperName.starts_with("VTX") && upperName.ends_with(".DAT");
+}
+
 // The data folders in the order they are searched: only dataDir when it is
 // given; otherwise the current directory, the program's own folder and the
 // installed data folders. Folders named twice are searched once.
@@ -25,8 +37,7 @@ struct PlayerFolderFacts {
   std::string saveDir;            // --save-dir
   bool runsFromDataFolder = false;  // the current directory is where the data were found
   bool currentFolderWritable = false;  // it takes new files, or the player's files there are writable
-  std::string xdgDataHome;        // $XDG_DATA_HOME as set (may be empty)
-  std::string home;               // the player's home folder
+  std::string dataHome;           // XdgDataHome()
 };
 // "." for the current directory, otherwise the folder's path.
 std::string PlayerFolderFor(const PlayerFolderFacts& facts);
@@ -36,6 +47,11 @@ std::string PlayerFolderFor(const PlayerFolderFacts& facts);
 std::string XdgBaseFolder(std::string_view variable, const std::string& home, std::string_view fallback);
 // The player's home: $HOME, or the password database's entry.
 std::string HomeFolder();
+// The XDG folders of this run: $XDG_DATA_HOME (else ~/.local/share) and
+// $XDG_CONFIG_HOME (else ~/.config), where the game's own folder "vantorix"
+// goes.
+std::string XdgDataHome();
+std::string XdgConfigHome();
 
 // Chooses the folders for this run from the options and the host; creates
 // the player's folder when it is not the current directory (a note on
@@ -44,7 +60,6 @@ void ChooseGameFolders(const Options& options);
 // Back to the current directory for everything (a fresh PC in tests).
 void ResetGameFolders();
 
-const std::vector<std::string>& DataFolders();
 const std::string& PlayerFolder();
 
 // The host path for a bare name the game opens: the player's files and

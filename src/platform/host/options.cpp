@@ -47,6 +47,14 @@ struct OptionRow {
   bool (*apply)(Options& o, std::string_view value);
   std::string_view usage;  // the --help line; options without one are not listed
   std::string_view help;
+  // What a run does rather than how the PC is set up: never from the
+  // configuration file.
+  bool commandLineOnly = false;
+  // A switch turned off in the configuration file turns this one on.
+  std::string_view opposite = {};
+  // The default as the configuration file template shows it, where it is
+  // one value (otherwise the template shows the usage's form).
+  std::string (*defaultText)(const Options& defaults) = nullptr;
 };
 
 template <typename T>
@@ -82,9 +90,10 @@ bool AspectFrom(std::string_view v, Aspect& aspect) {
 
 constexpr OptionRow kOptions[] = {
     {"fullscreen", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, true); },
-     "--fullscreen", "start in fullscreen (Alt+Enter toggles)"},
+     "--fullscreen", "start in fullscreen (Alt+Enter toggles)",
+     false, "window", [](const Options& d) { return std::string(d.fullscreen ? "yes" : "no"); }},
     {"window", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, false); },
-     "--window", "start in a window (the default)"},
+     "--window", "start in a window (the default)", false, "fullscreen"},
     {"scale", Takes::Value, "a whole number 1..16",
      [](Options& o, std::string_view v) { return ParseNumber(v, 1, 16, o.scale); },
      "--scale=N", "window size as N times 320 x 240 (default: largest that fits)"},
@@ -135,46 +144,50 @@ constexpr OptionRow kOptions[] = {
      "tatsuyuki (they sound different)"},
     {"volume", Takes::Value, "a percentage 0..400",
      [](Options& o, std::string_view v) { return ParseNumber(v, 0, OutputStage::kMaxVolume, o.volume); },
-     "--volume=PERCENT", "loudness of music and effects after the card's mixer\n(default 100; 0 is silent)"},
+     "--volume=PERCENT", "loudness of music and effects after the card's mixer\n(default 100; 0 is silent)",
+     false, "", [](const Options& d) { return std::to_string(d.volume); }},
     {"free-memory", Takes::Value, "a number of bytes 0..16777216",
      [](Options& o, std::string_view v) { return ParseNumber<int32_t>(v, 0, 16 * 1024 * 1024, o.freeMemory); },
-     "--free-memory=BYTES", "free conventional memory at start (default 614400)"},
+     "--free-memory=BYTES", "free conventional memory at start (default 614400)",
+     false, "", [](const Options& d) { return std::to_string(d.freeMemory); }},
     // /5... is always read as a mission number, so such a word could never unlock.
     {"unlock-word", Takes::Text, "a word that does not begin with a digit",
      [](Options& o, std::string_view v) {
        o.unlockWord = std::string(v);
        return std::isdigit(static_cast<unsigned char>(v[0])) == 0;
      },
-     "--unlock-word=WORD", "the word the /WORD parameter must match"},
+     "--unlock-word=WORD", "the word the /WORD parameter must match",
+     false, "", [](const Options& d) { return d.unlockWord; }},
     {"printer", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.printer, std::string(v)); },
-     "--printer=TARGET", "LPT1: a file to append to (default LPT1.TXT),\n|COMMAND to pipe to (e.g. '|lpr'), or none"},
+     "--printer=TARGET", "LPT1: a file to append to (default LPT1.TXT),\n|COMMAND to pipe to (e.g. '|lpr'), or none",
+     false, "", [](const Options& d) { return d.printer; }},
     {"headless", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.headless, true); },
-     "--headless", "no window and no audio: virtual clock, scripted input"},
+     "--headless", "no window and no audio: virtual clock, scripted input", true},
     {"script", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.script, std::string(v)); },
-     "--script=FILE", "headless: input script (see docs/headless-scripts.md)"},
+     "--script=FILE", "headless: input script (see docs/headless-scripts.md)", true},
     {"clock", Takes::Value, "HH:MM:SS.hh, such as 23:59:58.50",
      [](Options& o, std::string_view v) {
        o.clockGiven = ParseClock(v, o.clock);
        return o.clockGiven;
      },
-     "--clock=HH:MM:SS.hh", "headless: time of day at start (default 12:00:00.00)"},
+     "--clock=HH:MM:SS.hh", "headless: time of day at start (default 12:00:00.00)", true},
     {"max-ms", Takes::Value, "a number of milliseconds",
      [](Options& o, std::string_view v) { return ParseNumber<int64_t>(v, 0, INT64_MAX / 1000, o.maxMs); },
-     "--max-ms=N", "headless: stop after N ms of virtual time, exit code 124"},
+     "--max-ms=N", "headless: stop after N ms of virtual time, exit code 124", true},
     {"trace", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.trace, std::string(v)); },
-     "--trace=FILE", "record every sound toolkit call"},
+     "--trace=FILE", "record every sound toolkit call", true},
     {"audio-out", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.audioOut, std::string(v)); },
-     "--audio-out=FILE.wav", "headless: write the sound to a WAVE file"},
+     "--audio-out=FILE.wav", "headless: write the sound to a WAVE file", true},
     {"record", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.record, std::string(v)); },
-     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see docs/recording.md)"},
+     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see docs/recording.md)", true},
     {"replay", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.replay, std::string(v)); },
-     "--replay=FILE", "replay a recorded session, headless"},
+     "--replay=FILE", "replay a recorded session, headless", true},
     {"frame-log", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.frameLog, std::string(v)); },
-     "--frame-log=FILE", "a line per clock tick the game reads: its moment and a hash\nof the screen"},
+     "--frame-log=FILE", "a line per clock tick the game reads: its moment and a hash\nof the screen", true},
     // A waiting loop instead of the game, for bench/idle_cpu.sh: not a player's option.
     {"bench-idle", Takes::Value, "a number of seconds 1..3600",
-     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", ""},
+     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", "", true},
     {"data-dir", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.dataDir, std::string(v)); },
      "--data-dir=DIR", "the only folder to look in for the data files and ORDER.FRM\n(default: the current "
      "folder, the program's folder, the installed data)"},
@@ -182,11 +195,11 @@ constexpr OptionRow kOptions[] = {
      "--save-dir=DIR", "where VTX.SAV, VTX.SCR and the printer file go (default: the\ngame folder when started "
      "there and writable, else\n$XDG_DATA_HOME/vantorix)"},
     {"write-config", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.writeConfig, true); },
-     "--write-config", "write a commented configuration file of the defaults"},
+     "--write-config", "write a commented configuration file of the defaults", true},
     {"help", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.help, true); }, "--help, -h",
-     "this text"},
+     "this text", true},
     {"version", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.version, true); }, "--version",
-     "the version"},
+     "the version", true},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -227,29 +240,9 @@ bool ApplyOption(std::string_view token, Options& options, std::string& error) {
   return ApplyValue(FindOption(name), "--" + std::string(name), hasValue, value, options, error);
 }
 
-// What a run does rather than how the PC is set up: never from the
-// configuration file.
-constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
-                                                 "audio-out", "bench-idle", "help",  "version", "write-config",
-                                                 "record",    "replay",     "frame-log"};
-// A switch turned off in the configuration file turns its partner on.
-constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
-                                                                               {"window", "fullscreen"}};
-
-std::string DefaultValueText(std::string_view name) {
-  const Options defaults;
-  if (name == "fullscreen") return defaults.fullscreen ? "yes" : "no";
-  if (name == "free-memory") return std::to_string(defaults.freeMemory);
-  if (name == "volume") return std::to_string(defaults.volume);
-  if (name == "unlock-word") return defaults.unlockWord;
-  if (name == "printer") return defaults.printer;
-  return "";
-}
-
 // Hidden options are tools' switches, not a player's settings.
 bool InConfigFile(const OptionRow& row) {
-  return !row.usage.empty() &&
-         std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), row.name) == std::end(kCommandLineOnly);
+  return !row.usage.empty() && !row.commandLineOnly;
 }
 
 }  // namespace
@@ -267,9 +260,7 @@ bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& 
   if (row->takes != Takes::Nothing) return ApplyValue(row, std::string(name), true, value, options, error);
   if (value == "yes" || value == "true" || value == "on" || value == "1") return row->apply(options, {});
   if (value == "no" || value == "false" || value == "off" || value == "0") {
-    for (const auto& [on, off] : kOppositeSwitches) {
-      if (on == name) return FindOption(off)->apply(options, {});
-    }
+    if (!row->opposite.empty()) return FindOption(row->opposite)->apply(options, {});
     return true;
   }
   error = "bad value '" + std::string(value) + "' for " + std::string(name) + ": expected yes or no";
@@ -295,13 +286,9 @@ std::string ConfigTemplate() {
     // as "scale = N"; a switch as "name = yes".
     const std::string_view usage = row.usage.substr(2);
     const size_t equals = usage.find('=');
-    if (const std::string value = DefaultValueText(row.name); !value.empty()) {
-      text += "#" + std::string(row.name) + " = " + value + "\n";
-    } else if (equals == std::string_view::npos) {
-      text += "#" + std::string(row.name) + " = yes\n";
-    } else {
-      text += "#" + std::string(row.name) + " = " + std::string(usage.substr(equals + 1)) + "\n";
-    }
+    std::string value = row.defaultText != nullptr ? row.defaultText(Options{}) : "";
+    if (value.empty()) value = equals == std::string_view::npos ? "yes" : std::string(usage.substr(equals + 1));
+    text.append("#").append(row.name).append(" = ").append(value).append("\n");
   }
   return text;
 }

@@ -8,13 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sound/audio_engine.h"
-#include "platform/sdl/picture_scaler.h"
 #include "platform/platform.h"
 
 namespace platform {
 
 enum class Aspect : uint8_t { Monitor4x3, Square };
+// How the picture is scaled to the window (sdl/picture_scaler.h): sharp
+// (whole multiples, then a soft edge of at most one pixel) or nearest.
+enum class ScalerKind : uint8_t { Sharp, Nearest };
+// The OPL emulators of the music library. Nuked OPL3 is the accurate one;
+// the others cost a quarter of it or less and sound audibly different
+// (bench/opl/opl_compare.cpp measures both).
+enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki };
 enum class SoundCardChoice : uint8_t { Auto, None, Adlib, SoundBlaster };
 enum class MouseMode : uint8_t { Seamless, Capture };
 // Auto: the window surface where the video driver has one (X11), else the renderer.

@@ -1,20 +1,16 @@
 #include "platform/host/screenshot.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/host/game_folders.h"
 #include "platform/host/png_writer.h"
 
 namespace platform {
 
 std::string ScreenshotFolder(const std::string& chosen) {
   if (!chosen.empty()) return chosen;
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/vantorix/screenshots";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vantorix/screenshots";
-  return "screenshots";
+  return XdgDataHome() + "/vantorix/screenshots";
 }
 
 std::string SaveScreenshot(const std::string& folder, const Frame& frame, std::time_t when, std::string& error) {

@@ -72,8 +72,6 @@ void MouseButtonChange(int button, bool down) {
 
 void ResetMouse() { mouse = MouseState{}; }
 
-int MouseX() { return mouse.x; }
-int MouseY() { return mouse.y; }
 
 void SetMousePositionListener(void (*listener)(int x, int y)) { positionListener = listener; }
 
@@ -81,7 +79,7 @@ void MouseInterrupt(MouseRegisters& r) {
   SessionCall();
   PollPoint();
   switch (r.ax) {
-    case 0: {  // reset
+    case kMouseReset: {
       const uint16_t buttons = mouse.buttons;
       mouse = MouseState{};
       mouse.buttons = buttons;  // what is held stays held
@@ -89,17 +87,17 @@ void MouseInterrupt(MouseRegisters& r) {
       r.bx = 3;
       break;
     }
-    case 3:  // status
+    case kMouseStatus:
       r.bx = mouse.buttons;
       r.cx = static_cast<uint16_t>(mouse.x);
       r.dx = static_cast<uint16_t>(mouse.y);
       SessionMouseStatus(r);
       break;
-    case 4:  // set position
+    case kMouseSetPosition:
       MouseMoveTo(static_cast<int16_t>(r.cx), static_cast<int16_t>(r.dx));
       if (positionListener != nullptr) positionListener(mouse.x, mouse.y);
       break;
-    case 6: {  // button release data
+    case kMouseReleaseData: {
       const uint16_t button = r.bx;
       r.ax = mouse.buttons;
       if (button <= 2) {
@@ -114,11 +112,11 @@ void MouseInterrupt(MouseRegisters& r) {
       SessionMouseRelease(button, r);
       break;
     }
-    case 7:  // horizontal range
+    case kMouseHorizontalRange:
       SetRange(r.cx, r.dx, mouse.minX, mouse.maxX);
       Clamp();
       break;
-    case 8:  // vertical range
+    case kMouseVerticalRange:
       SetRange(r.cx, r.dx, mouse.minY, mouse.maxY);
       Clamp();
       break;

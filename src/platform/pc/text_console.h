@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,5 +13,8 @@ void ResetConsole();
 void FlushConsoleEcho();
 // Everything echoed to stdout since the last reset, as UTF-8 lines.
 const std::string& ConsoleEchoText();
+// The text screen's 25 rows as UTF-8, trailing blanks left out (cells never
+// written hold 0, shown as a space like the blanks).
+std::vector<std::string> TextScreenLines();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/host/game_folders.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/host/parse_number.h"
 
@@ -230,7 +231,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
     } else if (key == "file") {
       StartFile file;
       file.name = std::string(words[1]);
-      if (file.name != "VTX.SAV" && file.name != "VTX.SCR") return fail("unknown start file '" + file.name + "'");
+      if (file.name != kSaveFile && file.name != kScoreFile) return fail("unknown start file '" + file.name + "'");
       file.present = words[2] != "none";
       if (words[2] != "none" && words[2] != "empty" && !FromHex(words[2], file.bytes)) {
         return fail("bad bytes for " + file.name);

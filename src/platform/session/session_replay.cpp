@@ -12,9 +12,11 @@
 
 #include "platform/pc/dos_clock.h"
 #include "platform/event_pump.h"
+#include "platform/exit_codes.h"
 #include "platform/pc/file_names.h"
 #include "platform/session/frame_log.h"
 #include "platform/host/game_folders.h"
+#include "platform/host/host_file.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -65,7 +67,7 @@ bool Peek() {
     return true;
   }
   replay->exhausted = true;
-  if (!error.empty()) Stop(replay->path + ": " + error, kReplayMismatchExit);
+  if (!error.empty()) Stop(replay->path + ": " + error, kExitReplayMismatch);
   return false;
 }
 
@@ -89,7 +91,7 @@ std::string Asked(AnswerKind kind, uint32_t button) {
   Stop("at " + Moment() + " the game " + asked + ", but the recording holds " + Holds(held) + " there (answer " +
            WithCommas(static_cast<int64_t>(replay->answers + 1)) + " of " + replay->path +
            "): the program has changed since it was recorded, or the recording was altered",
-       kReplayMismatchExit);
+       kExitReplayMismatch);
 }
 
 std::string Upper(std::string text) {
@@ -98,10 +100,10 @@ std::string Upper(std::string text) {
 }
 
 std::optional<DataStamp> StampOf(const std::filesystem::path& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return DataStamp{name, bytes.size(), Fnv1a(kFnvStart, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())};
+  const std::optional<std::string> bytes = ReadHostFile(path);
+  if (!bytes) return std::nullopt;
+  return DataStamp{name, bytes->size(),
+                   Fnv1a(kFnvStart, reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())};
 }
 
 // The recorded data files this run finds otherwise (or not at all).
@@ -117,11 +119,9 @@ std::string DataThatDiffers(const std::vector<DataStamp>& recorded) {
 }
 
 bool SameBytes(const std::filesystem::path& path, const StartFile& file) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return !file.present;
-  if (!file.present) return false;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return bytes == file.bytes;
+  const std::optional<std::string> bytes = ReadHostFile(path);
+  if (!bytes) return !file.present;
+  return file.present && *bytes == file.bytes;
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
   options.freeMemory = h.freeMemory;
   options.unlockWord = h.unlockWord;
   // A print goes to a file in the player's folder, never to a real printer.
-  options.printer = h.printer ? "LPT1.TXT" : "none";
+  options.printer = h.printer ? Options{}.printer : "none";
 
   namespace fs = std::filesystem;
   if (!options.saveDir.empty()) {
@@ -198,14 +198,14 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
 std::vector<DataStamp> DataStampsNow() {
   namespace fs = std::filesystem;
   std::vector<DataStamp> stamps;
-  const ResolvedName main = ResolveFileName(HostPathFor("VTX.DAT", false));
+  const ResolvedName main = ResolveFileName(HostPathFor(kMainDataFile, false));
   if (!main.exists) return stamps;
   fs::path folder = fs::path(main.path).parent_path();
   if (folder.empty()) folder = ".";
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = Upper(entry.path().filename().string());
-    if (!name.starts_with("VTX") || !name.ends_with(".DAT") || !entry.is_regular_file(error)) continue;
+    if (!IsDataFileName(name) || !entry.is_regular_file(error)) continue;
     if (const std::optional<DataStamp> stamp = StampOf(entry.path(), name)) stamps.push_back(*stamp);
   }
   std::sort(stamps.begin(), stamps.end(), [](const DataStamp& a, const DataStamp& b) { return a.name < b.name; });
@@ -266,7 +266,7 @@ int ReplayEnd(int code) {
   std::fflush(stdout);
   std::fprintf(stderr, "vantorix: replay: at %s the game ended (exit code %d), but the recording holds %s there\n",
                Moment().c_str(), code, Holds(entry).c_str());
-  return kReplayMismatchExit;
+  return kExitReplayMismatch;
 }
 
 void ResetReplay() {
