@@ -78,6 +78,7 @@ enum MouseFunction : uint16_t {
   kMouseReset = 0,            // AX FFFFh when installed, BX the buttons
   kMouseStatus = 3,           // BX buttons, CX x, DX y
   kMouseSetPosition = 4,      // CX x, DX y
+  kMousePressData = 5,        // BX the button: AX buttons, BX presses since, CX DX where the last was
   kMouseReleaseData = 6,      // BX the button: AX buttons, BX releases since, CX DX where the last was
   kMouseHorizontalRange = 7,  // CX to DX
   kMouseVerticalRange = 8,    // CX to DX

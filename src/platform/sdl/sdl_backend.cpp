@@ -54,6 +54,9 @@ class SdlBackend final : public Backend {
     // the renderer, and it loads no OpenGL stack.
     if (options.present != PresentPath::Renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that focuses the window acts where it lands, as in any
+    // desktop program; the pointer's place is taken from the click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     StartVideo();
     const int baseWidth = kScreenWidth;
     const int baseHeight = PictureBaseHeight(options.aspect);

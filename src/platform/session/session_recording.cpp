@@ -6,8 +6,10 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/host/game_folders.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/pc/file_names.h"
+#include "platform/pc/file_watch.h"
 #include "platform/session/frame_log.h"
 #include "platform/host/game_folders.h"
 #include "platform/host/host_file.h"
@@ -66,6 +68,7 @@ StartFile PlayerFileNow(const std::string& name) {
   file.name = name;
   const ResolvedName resolved = ResolveFileName(HostPathFor(name, false));
   if (!resolved.exists) return file;
+  ReportFileOpen(resolved.path, false);
   std::optional<std::string> bytes = ReadHostFile(resolved.path);
   if (!bytes) return file;
   file.present = true;
@@ -91,6 +94,7 @@ bool PrepareSession(Options& options, std::vector<std::string>& gameParameters, 
   if (!options.record.empty()) {
     recorder = std::make_unique<Recorder>();
     recorder->path = options.record;
+    ReportFileOpen(options.record, true);
     recorder->file = std::fopen(options.record.c_str(), "w");
     if (recorder->file == nullptr) {
       recorder.reset();
