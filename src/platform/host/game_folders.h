@@ -20,10 +20,6 @@ inline constexpr std::string_view kMainDataFile = "VTX.DAT";
 inline constexpr std::string_view kSaveFile = "VTX.SAV";
 inline constexpr std::string_view kScoreFile = "VTX.SCR";
 inline constexpr std::string_view kPlayerFiles[] = {kSaveFile, kScoreFile};
-// A data file's name, in capitals: VTX.DAT, VTX1.DAT ... VTXW.DAT.
-constexpr bool IsDataFileName(std::string_view upperName) {
-  return upperName.starts_with("VTX") && upperName.ends_with(".DAT");
-}
 
 // The data folders in the order they are searched: only dataDir when it is
 // given; otherwise the current directory, the program's own folder and the
