@@ -37,7 +37,6 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	bench/idle_cpu.sh build-bench/game/vantorix
-	bench/window_check.sh build-bench/game/vantorix
 	build-bench/bench/vantorix_opl_compare build-bench/game/VTXM.DAT
 	bench/chip_check.sh build-bench
 	bench/window_cpu.sh build-bench/game/vantorix

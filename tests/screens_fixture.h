@@ -49,7 +49,9 @@ inline void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 class ScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(VANTORIX_GAME_DIR);
+    // A game folder of the test's own: what a screen writes stays there.
+    folder_ = MakeTempFolder("screens_base", {.dataFiles = DataFileCopies::Linked, .orderForm = true});
+    std::filesystem::current_path(folder_);
     platform::ResetForTest();
     StartMemoryStatistics();
     SetGraphicsMode();
@@ -70,6 +72,7 @@ class ScreensTest : public ::testing::Test {
   void TearDown() override {
     ReleaseResidentBlocks({&GameFont, &PointerSprite, &MusicBuffer});
     std::filesystem::current_path(savedDirectory_);
+    std::filesystem::remove_all(folder_);
   }
 
   // The virtual milliseconds a screen took with this script queued.
@@ -108,4 +111,5 @@ class ScreensTest : public ::testing::Test {
 
  private:
   const std::filesystem::path savedDirectory_ = std::filesystem::current_path();
+  std::filesystem::path folder_;
 };

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 
-enum ToolkitFunction : int {
-  kToolkitStart = -1, kToolkitShutdown = -2,  // the "start" and "shutdown" lines
-  kInitialise = 38, kDetectSoundBlaster = 1, kDetectAdlib = 35, kTimerService = 62,
-  kStartSong = 30, kRepeatSongs = 29, kMusicVolume = 34, kStopMusic = 13, kStopDigitised = 4,
-  kStartEffect = 58, kEffectsVolume = 33, kStopEffect = 7,
-};
+using enum platform::ToolkitFunction;
+// The trace's "start" and "shutdown" lines, beside the function numbers.
+inline constexpr int kToolkitStart = -1;
+inline constexpr int kToolkitShutdown = -2;
 
 struct SoundCall {
   int64_t ms = 0;

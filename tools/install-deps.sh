@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
           libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream
-          xvfb xdotool openbox x11-utils lintian)
+          xvfb xdotool x11-apps x11-utils openbox python3 lintian)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -13,21 +13,21 @@ platform::MouseRegisters CallDriver(uint16_t ax, uint16_t bx = 0, uint16_t cx = 
 
 }  // namespace
 
-uint16_t MouseReset() { return CallDriver(0).ax; }
+uint16_t MouseReset() { return CallDriver(platform::kMouseReset).ax; }
 
 uint16_t MouseStatus(int16_t& x, int16_t& y) {
-  const auto r = CallDriver(3);
+  const auto r = CallDriver(platform::kMouseStatus);
   x = static_cast<int16_t>(r.cx >> 1);
   y = static_cast<int16_t>(r.dx);
   return r.bx;
 }
 
 void MouseSetPosition(int16_t x, int16_t y) {
-  CallDriver(4, 0, static_cast<uint16_t>(2 * x), static_cast<uint16_t>(y));
+  CallDriver(platform::kMouseSetPosition, 0, static_cast<uint16_t>(2 * x), static_cast<uint16_t>(y));
 }
 
 uint16_t MouseButtonRelease(uint16_t button, uint16_t& count, int16_t& x, int16_t& y) {
-  const auto r = CallDriver(6, button);
+  const auto r = CallDriver(platform::kMouseReleaseData, button);
   count = r.bx;
   x = static_cast<int16_t>(r.cx >> 1);
   y = static_cast<int16_t>(r.dx);
@@ -35,8 +35,8 @@ uint16_t MouseButtonRelease(uint16_t button, uint16_t& count, int16_t& x, int16_
 }
 
 void MouseSetRange(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  CallDriver(7, 0, static_cast<uint16_t>(2 * x1), static_cast<uint16_t>(2 * x2));
-  CallDriver(8, 0, static_cast<uint16_t>(y1), static_cast<uint16_t>(y2));
+  CallDriver(platform::kMouseHorizontalRange, 0, static_cast<uint16_t>(2 * x1), static_cast<uint16_t>(2 * x2));
+  CallDriver(platform::kMouseVerticalRange, 0, static_cast<uint16_t>(y1), static_cast<uint16_t>(y2));
 }
 
 void MouseWaitRelease() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/exit_codes.h"
 #include "platform/host/config_file.h"
 #include "platform/host/game_folders.h"
 #include "platform/host/packed_data_check.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!platform::ParseOptions(argc, argv, options, gameParameters, error)) {
     std::fprintf(stderr, "vantorix: %s\nTry 'vantorix --help'.\n", error.c_str());
-    return 2;
+    return platform::kExitUsage;
   }
   if (options.saveDir.empty() && options.replay.empty()) options.saveDir = std::move(configSaveDir);
   if (options.help) {
@@ -45,14 +46,14 @@ int main(int argc, char** argv) {
   if (options.writeConfig) {
     if (!platform::WriteConfigFile(configPath, error)) {
       std::fprintf(stderr, "vantorix: %s\n", error.c_str());
-      return 1;
+      return platform::kExitCannotWrite;
     }
     std::printf("vantorix: wrote %s\n", configPath.c_str());
     return 0;
   }
   if (!platform::PrepareSession(options, gameParameters, error)) {
     std::fprintf(stderr, "vantorix: %s\n", error.c_str());
-    return 2;
+    return platform::kExitUsage;
   }
   platform::Start(options);
   // Two copies keeping their files in one folder would overwrite each

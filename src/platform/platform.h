@@ -73,10 +73,17 @@ uint8_t ReadKey();
 void Delay(uint16_t milliseconds);
 
 // ---------------------------------------------------------------- mouse ----
-// The mouse driver, interrupt 33h: functions 0 (reset), 3 (status),
-// 4 (set position), 6 (button release data), 7 (horizontal range) and
-// 8 (vertical range). Horizontal positions are on the driver's doubled scale
-// (0..639 in mode 13h).
+// The mouse driver, interrupt 33h, with the function number in AX.
+// Horizontal positions are on the driver's doubled scale (0..639 in mode 13h).
+enum MouseFunction : uint16_t {
+  kMouseReset = 0,            // AX FFFFh when installed, BX the buttons
+  kMouseStatus = 3,           // BX buttons, CX x, DX y
+  kMouseSetPosition = 4,      // CX x, DX y
+  kMousePressData = 5,        // BX the button: AX buttons, BX presses since, CX DX where the last was
+  kMouseReleaseData = 6,      // BX the button: AX buttons, BX releases since, CX DX where the last was
+  kMouseHorizontalRange = 7,  // CX to DX
+  kMouseVerticalRange = 8,    // CX to DX
+};
 struct MouseRegisters {
   uint16_t ax = 0;
   uint16_t bx = 0;
@@ -152,8 +159,22 @@ void CheckedClose(FileHandle handle);
 // The sound toolkit reached through interrupt 63h. Start installs it,
 // Shutdown removes it; Call takes the function number, BX and the song or
 // effect in memory and returns AX.
+enum ToolkitFunction : uint8_t {
+  kDetectSoundBlaster = 1,  // AX 1 when a Sound Blaster answers
+  kStopDigitised = 4,
+  kStopEffect = 7,
+  kStopMusic = 13,
+  kRepeatSongs = 29,        // BX 1: a song starts again at its end
+  kStartSong = 30,
+  kEffectsVolume = 33,      // BX high nibble left, low nibble right, 0..15
+  kMusicVolume = 34,        // the same
+  kDetectAdlib = 35,        // AX 1 when an FM chip answers
+  kInitialise = 38,
+  kStartEffect = 58,
+  kTimerService = 62,       // BX 1: the digitised sound is serviced
+};
 void SoundToolkitStart();
-// A song (function 30) or an effect (function 58) handed to the toolkit: the
+// A song (kStartSong) or an effect (kStartEffect) handed to the toolkit: the
 // toolkit reads only the given bytes from address on, whatever the file's
 // own header claims; the trace records the number.
 struct SoundData {

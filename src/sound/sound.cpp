@@ -13,21 +13,7 @@ uint8_t* EffectTable[12] = {};
 
 namespace {
 
-// Toolkit function numbers.
-enum : uint8_t {
-  kDetectSoundBlaster = 1,
-  kStopDigitised = 4,
-  kStopEffect = 7,
-  kStopMusic = 13,
-  kRepeatSongs = 29,
-  kStartSong = 30,
-  kEffectsVolume = 33,
-  kMusicVolume = 34,
-  kDetectAdlib = 35,
-  kInitialise = 38,
-  kStartEffect = 58,
-  kTimerService = 62,
-};
+using enum platform::ToolkitFunction;
 
 bool toolkitStarted = false;
 // The song in the music buffer (0 before the first LoadSong) and its bytes.

@@ -11,12 +11,13 @@
 #include <stdexcept>
 
 #include "platform/backend.h"
-#include "platform/pc/code_page_437.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/event_pump.h"
+#include "platform/exit_codes.h"
 #include "platform/pc/frame_render.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_script.h"
+#include "platform/host/host_file.h"
 #include "platform/pc/keyboard_buffer.h"
 #include "platform/lifecycle.h"
 #include "platform/pc/mouse_driver.h"
@@ -47,14 +48,7 @@ bool WriteShot(const std::string& base, bool monitorShape) {
   bool ok = WritePng(base + ".png", width, height, rgb.data());
   if (Video().mode != kGraphicsMode) {
     std::string text;
-    for (int row = 0; row < kTextRows; ++row) {
-      std::string line;
-      for (int column = 0; column < kTextColumns; ++column) {
-        AppendUtf8(line, Cp437ToUnicode(Video().text[static_cast<size_t>(row * kTextColumns + column) * 2]));
-      }
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      text += line + "\n";
-    }
+    for (const std::string& line : TextScreenLines()) text += line + "\n";
     std::ofstream out(base + ".txt", std::ios::binary | std::ios::trunc);
     out << text;
     ok = ok && static_cast<bool>(out.flush());
@@ -83,7 +77,7 @@ class HeadlessBackend final : public Backend {
     // finds a card and what it plays is rendered at the virtual clock's pace.
     if (!options.audioOut.empty() && !capture_.Open(options.audioOut)) {
       std::fprintf(stderr, "vantorix: cannot write %s\n", options.audioOut.c_str());
-      std::exit(2);
+      ExitProgram(kExitCannotWrite);
     }
     const SoundCardKind kind = ChooseSoundCard(options.soundCard, capture_.IsOpen());
     if (kind != SoundCardKind::None || capture_.IsOpen()) {
@@ -138,7 +132,7 @@ class HeadlessBackend final : public Backend {
       nowUs_ = maxUs_;
       std::fprintf(stderr, "vantorix: stopped after %lld ms of virtual time (--max-ms)\n",
                    static_cast<long long>(maxUs_ / 1000));
-      ExitProgram(124);
+      ExitProgram(kExitTimeUp);
     }
     nowUs_ = us;
     if (card_ != nullptr) capture_.RenderUntil(*card_, nowUs_);
@@ -193,18 +187,16 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const Options& options) {
   auto backend = std::make_unique<HeadlessBackend>(options);
   active = backend.get();
   if (!options.script.empty()) {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadHostFile(options.script);
+    if (!text) {
       std::fprintf(stderr, "vantorix: cannot read script %s\n", options.script.c_str());
-      std::exit(2);
+      ExitProgram(kExitUsage);
     }
-    std::stringstream text;
-    text << in.rdbuf();
     ParsedScript script;
     std::string error;
-    if (!ParseScript(text.str(), script, error)) {
+    if (!ParseScript(*text, script, error)) {
       std::fprintf(stderr, "vantorix: script %s: %s\n", options.script.c_str(), error.c_str());
-      std::exit(2);
+      ExitProgram(kExitUsage);
     }
     backend->Queue(script);
   }

@@ -17,16 +17,6 @@ void Put16(uint8_t* p, uint16_t v) {
 
 }  // namespace
 
-SoundCardKind ChooseSoundCard(SoundCardChoice choice, bool outputAvailable) {
-  switch (choice) {
-    case SoundCardChoice::None: return SoundCardKind::None;
-    case SoundCardChoice::Adlib: return SoundCardKind::AdLib;
-    case SoundCardChoice::SoundBlaster: return SoundCardKind::SoundBlaster;
-    case SoundCardChoice::Auto: break;
-  }
-  return outputAvailable ? SoundCardKind::SoundBlaster : SoundCardKind::None;
-}
-
 bool WaveCapture::Open(const std::string& path) {
   file_ = std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) return false;

@@ -12,10 +12,6 @@
 
 namespace platform {
 
-// The card the game finds: "auto" is a Sound Blaster wherever sound can go
-// somewhere (an audio device, or a capture file), otherwise none.
-SoundCardKind ChooseSoundCard(SoundCardChoice choice, bool outputAvailable);
-
 class WaveCapture {
  public:
   static constexpr int kRate = 44100;

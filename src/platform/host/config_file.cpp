@@ -10,6 +10,7 @@
 
 #include "platform/host/echoed_text.h"
 #include "platform/host/game_folders.h"
+#include "platform/host/host_file.h"
 
 namespace platform {
 namespace {
@@ -27,8 +28,7 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 std::string ConfigFilePath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  return XdgBaseFolder(xdg == nullptr ? "" : xdg, HomeFolder(), ".config") + "/vantorix/vantorix.conf";
+  return XdgConfigHome() + "/vantorix/vantorix.conf";
 }
 
 void ReadConfigText(std::string_view text, const std::string& fileName, Options& options,
@@ -73,14 +73,12 @@ void ReadConfigFile(const std::string& path, Options& options, std::vector<std::
     problems.push_back(path + " is a folder, not a file: no settings read from it");
     return;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  const std::optional<std::string> text = ReadHostFile(path);
+  if (!text) {
     problems.push_back(path + ": cannot read: " + std::strerror(errno));
     return;
   }
-  ReadConfigText(text.str(), path, options, problems);
+  ReadConfigText(*text, path, options, problems);
 }
 
 bool WriteConfigFile(const std::string& path, std::string& error) {

@@ -28,11 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files the game writes: they belong to the player, never to the data.
-constexpr std::string_view kPlayerFiles[] = {"VTX.SAV", "VTX.SCR"};
-// The first data file the game opens: a folder holding it is a game folder.
-constexpr std::string_view kMainDataFile = "VTX.DAT";
-
 std::vector<std::string> dataFolders{"."};
 std::string playerFolder = ".";
 bool playerFolderMade = false;  // made (or found) by this run
@@ -133,7 +128,7 @@ std::vector<std::string> DataSearchOrder(const std::string& dataDir, const std::
 std::string PlayerFolderFor(const PlayerFolderFacts& facts) {
   if (!facts.saveDir.empty()) return facts.saveDir;
   if (facts.runsFromDataFolder && facts.currentFolderWritable) return ".";
-  return XdgBaseFolder(facts.xdgDataHome, facts.home, ".local/share") + "/vantorix";
+  return Join(facts.dataHome, "vantorix");
 }
 
 std::string XdgBaseFolder(std::string_view variable, const std::string& home, std::string_view fallback) {
@@ -146,6 +141,18 @@ std::string HomeFolder() {
   if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
   return "/";
 }
+
+namespace {
+
+std::string XdgFromEnvironment(const char* variable, std::string_view fallback) {
+  const char* value = std::getenv(variable);
+  return XdgBaseFolder(value == nullptr ? "" : value, HomeFolder(), fallback);
+}
+
+}  // namespace
+
+std::string XdgDataHome() { return XdgFromEnvironment("XDG_DATA_HOME", ".local/share"); }
+std::string XdgConfigHome() { return XdgFromEnvironment("XDG_CONFIG_HOME", ".config"); }
 
 void ChooseGameFolders(const Options& options) {
   const std::string current = CurrentFolder();
@@ -175,9 +182,7 @@ void ChooseGameFolders(const Options& options) {
   facts.saveDir = options.saveDir;
   facts.runsFromDataFolder = gameFolder == ".";
   facts.currentFolderWritable = facts.runsFromDataFolder && TakesPlayerFiles(".");
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  facts.xdgDataHome = xdg == nullptr ? "" : xdg;
-  facts.home = HomeFolder();
+  facts.dataHome = XdgDataHome();
   playerFolder = PlayerFolderFor(facts);
   if (playerFolder != "." && SameFolder(playerFolder, current)) playerFolder = ".";
   playerFolderMade = false;
@@ -239,7 +244,6 @@ bool CheckPlayerFolderLock(bool take, std::string& error) {
   return false;
 }
 
-const std::vector<std::string>& DataFolders() { return dataFolders; }
 
 std::string FindDataFile(std::string_view name) {
   for (const std::string& folder : dataFolders) {

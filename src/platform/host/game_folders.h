@@ -14,6 +14,14 @@
 
 namespace platform {
 
+// The game's own files. The first data file it opens: a folder holding it
+// is a game folder.
+inline constexpr std::string_view kMainDataFile = "VTX.DAT";
+// The files the game writes: they belong to the player, never to the data.
+inline constexpr std::string_view kSaveFile = "VTX.SAV";
+inline constexpr std::string_view kScoreFile = "VTX.SCR";
+inline constexpr std::string_view kPlayerFiles[] = {kSaveFile, kScoreFile};
+
 // The data folders in the order they are searched: only dataDir when it is
 // given; otherwise the current directory, the program's own folder and the
 // installed data folders. Folders named twice are searched once.
@@ -26,8 +34,7 @@ struct PlayerFolderFacts {
   std::string saveDir;            // --save-dir
   bool runsFromDataFolder = false;  // the current directory is where the data were found
   bool currentFolderWritable = false;  // it takes new files, or the player's files there are writable
-  std::string xdgDataHome;        // $XDG_DATA_HOME as set (may be empty)
-  std::string home;               // the player's home folder
+  std::string dataHome;           // XdgDataHome()
 };
 // "." for the current directory, otherwise the folder's path.
 std::string PlayerFolderFor(const PlayerFolderFacts& facts);
@@ -37,6 +44,11 @@ std::string PlayerFolderFor(const PlayerFolderFacts& facts);
 std::string XdgBaseFolder(std::string_view variable, const std::string& home, std::string_view fallback);
 // The player's home: $HOME, or the password database's entry.
 std::string HomeFolder();
+// The XDG folders of this run: $XDG_DATA_HOME (else ~/.local/share) and
+// $XDG_CONFIG_HOME (else ~/.config), where the game's own folder "vantorix"
+// goes.
+std::string XdgDataHome();
+std::string XdgConfigHome();
 
 // Chooses the folders for this run from the options and the host. The
 // player's folder is made only when something is written into it
@@ -55,7 +67,6 @@ bool CheckPlayerFolderLock(bool take, std::string& error);
 // Back to the current directory for everything (a fresh PC in tests).
 void ResetGameFolders();
 
-const std::vector<std::string>& DataFolders();
 // A bare data name's path in the first data folder holding it (in any
 // case), or empty; never a note of a missing file.
 std::string FindDataFile(std::string_view name);

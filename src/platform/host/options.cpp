@@ -49,6 +49,14 @@ struct OptionRow {
   bool (*apply)(Options& o, std::string_view value);
   std::string_view usage;  // the --help line; options without one are not listed
   std::string_view help;
+  // What a run does rather than how the PC is set up: never from the
+  // configuration file.
+  bool commandLineOnly = false;
+  // A switch turned off in the configuration file turns this one on.
+  std::string_view opposite = {};
+  // The default as the configuration file template shows it, where it is
+  // one value (otherwise the template shows the usage's form).
+  std::string (*defaultText)(const Options& defaults) = nullptr;
 };
 
 template <typename T>
@@ -84,40 +92,48 @@ bool AspectFrom(std::string_view v, Aspect& aspect) {
 
 constexpr OptionRow kOptions[] = {
     {"fullscreen", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, true); },
-     "--fullscreen[=yes|no]", "start in fullscreen (Alt+Enter toggles)"},
+     "--fullscreen[=yes|no]", "start in fullscreen (Alt+Enter toggles)",
+     false, "window", [](const Options& d) { return std::string(d.fullscreen ? "yes" : "no"); }},
     {"window", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.fullscreen, false); },
-     "--window", "start in a window (the default)"},
+     "--window", "start in a window (the default)", false, "fullscreen"},
     {"scale", Takes::Value, "a whole number 1..16 or auto",
      [](Options& o, std::string_view v) { return v == "auto" ? Set(o.scale, 0) : ParseNumber(v, 1, 16, o.scale); },
-     "--scale=N|auto", "window size as N times 320 x 240 (default auto: the largest\nthat fits the screen)"},
+     "--scale=N|auto", "window size as N times 320 x 240 (default auto: the largest\nthat fits the screen)",
+     false, "", [](const Options&) { return std::string("auto"); }},
     {"aspect", Takes::Value, "4:3 or square", [](Options& o, std::string_view v) { return AspectFrom(v, o.aspect); },
-     "--aspect=4:3|square", "4:3 as a VGA monitor showed it (default), or square pixels"},
+     "--aspect=4:3|square", "4:3 as a VGA monitor showed it (default), or square pixels",
+     false, "", [](const Options&) { return std::string("4:3"); }},
     {"scaler", Takes::Value, "sharp or nearest",
      [](Options& o, std::string_view v) {
        return Pick(v, o.scaler, {{"sharp", ScalerKind::Sharp}, {"nearest", ScalerKind::Nearest}});
      },
      "--scaler=sharp|nearest", "sharp: even pixels, soft at most one pixel at their edges,\nthe picture as large "
-     "as the screen takes (default); nearest:\nwhole multiples only, rows 3 or 4 window pixels tall"},
+     "as the screen takes (default); nearest:\nwhole multiples only, rows 3 or 4 window pixels tall",
+     false, "", [](const Options&) { return std::string("sharp"); }},
     {"present", Takes::Value, "auto, surface or renderer",
      [](Options& o, std::string_view v) {
        return Pick(v, o.present,
                    {{"auto", PresentPath::Auto}, {"surface", PresentPath::Surface}, {"renderer", PresentPath::Renderer}});
      },
      "--present=auto|surface|renderer", "how frames reach the window: the window surface where the\n"
-     "system has one (X11), else the renderer (default: auto)"},
+     "system has one (X11), else the renderer (default: auto)",
+     false, "", [](const Options&) { return std::string("auto"); }},
     {"mouse", Takes::Value, "seamless or capture",
      [](Options& o, std::string_view v) {
        return Pick(v, o.mouse, {{"seamless", MouseMode::Seamless}, {"capture", MouseMode::Capture}});
      },
      "--mouse=seamless|capture", "seamless: the desktop pointer is the game's (default);\ncapture: a click "
-     "captures it, Ctrl+F10 releases it"},
+     "captures it, Ctrl+F10 releases it",
+     false, "", [](const Options&) { return std::string("seamless"); }},
     {"mouse-speed", Takes::Value, "a percentage 10..1000",
      [](Options& o, std::string_view v) { return ParseNumber(v, 10, 1000, o.mouseSpeed); }, "--mouse-speed=PERCENT",
-     "captured mouse speed (default 100: a window pixel moves the\npointer a game pixel)"},
+     "captured mouse speed (default 100: a window pixel moves the\npointer a game pixel)",
+     false, "", [](const Options& d) { return std::to_string(d.mouseSpeed); }},
     {"pause-inactive", Takes::Value, "on or off",
      [](Options& o, std::string_view v) { return Pick(v, o.pauseInactive, {{"on", true}, {"off", false}}); },
      "--pause-inactive=on|off", "pause the game and its music while the window is unfocused\nor minimised "
-     "(default: on)"},
+     "(default: on)",
+     false, "", [](const Options& d) { return std::string(d.pauseInactive ? "on" : "off"); }},
     {"screenshot-dir", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.screenshotDir, std::string(v)); }, "--screenshot-dir=DIR",
      "where Ctrl+F5 saves screenshots (default:\n$XDG_DATA_HOME/vantorix/screenshots)"},
@@ -126,13 +142,15 @@ constexpr OptionRow kOptions[] = {
        return Pick(v, o.screenshotShape, {{"4:3", ScreenshotShape::Monitor4x3}, {"native", ScreenshotShape::Native}});
      },
      "--screenshot-size=4:3|native", "Ctrl+F5 screenshots at 4:3, 1280 x 960 (default), or in the\ngame's own "
-     "pixels, 320 x 200 (squashed in an image viewer)"},
+     "pixels, 320 x 200 (squashed in an image viewer)",
+     false, "", [](const Options&) { return std::string("4:3"); }},
     // Each present's time and cost written at the end, for the window benchmark.
     {"present-stats", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.presentStats, std::string(v)); }, "", ""},
     {"soundcard", Takes::Value, "auto, none, adlib or sb",
      [](Options& o, std::string_view v) { return SoundCardFrom(v, o.soundCard); },
-     "--soundcard=none|adlib|sb", "the sound card the game finds (default: sb when audio opens)"},
+     "--soundcard=none|adlib|sb", "the sound card the game finds (default: sb when audio opens)",
+     false, "", [](const Options&) { return std::string("auto"); }},
     {"opl", Takes::Value, "nuked, woody, mame, ken or tatsuyuki",
      [](Options& o, std::string_view v) {
        return Pick(v, o.opl,
@@ -142,49 +160,54 @@ constexpr OptionRow kOptions[] = {
                     {"nuked-library", OplEmulator::NukedLibrary}});
      },
      "--opl=NAME", "the FM chip's emulator: nuked (accurate, the default), or the\ncheaper woody, mame, ken, "
-     "tatsuyuki (they sound different)"},
+     "tatsuyuki (they sound different)",
+     false, "", [](const Options&) { return std::string("nuked"); }},
     {"volume", Takes::Value, "a percentage 0..400",
      [](Options& o, std::string_view v) { return ParseNumber(v, 0, OutputStage::kMaxVolume, o.volume); },
-     "--volume=PERCENT", "loudness of music and effects after the card's mixer\n(default 100; 0 is silent)"},
+     "--volume=PERCENT", "loudness of music and effects after the card's mixer\n(default 100; 0 is silent)",
+     false, "", [](const Options& d) { return std::to_string(d.volume); }},
     {"free-memory", Takes::Value, "a number of bytes 0..16777216",
      [](Options& o, std::string_view v) { return ParseNumber<int32_t>(v, 0, 16 * 1024 * 1024, o.freeMemory); },
-     "--free-memory=BYTES", "free conventional memory at start (default 614400)"},
+     "--free-memory=BYTES", "free conventional memory at start (default 614400)",
+     false, "", [](const Options& d) { return std::to_string(d.freeMemory); }},
     // /5... is always read as a mission number, so such a word could never unlock.
     {"unlock-word", Takes::Text, "a word that does not begin with a digit",
      [](Options& o, std::string_view v) {
        o.unlockWord = std::string(v);
        return std::isdigit(static_cast<unsigned char>(v[0])) == 0;
      },
-     "--unlock-word=WORD", "the word the /WORD parameter must match"},
+     "--unlock-word=WORD", "the word the /WORD parameter must match",
+     false, "", [](const Options& d) { return d.unlockWord; }},
     {"printer", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.printer, std::string(v)); },
-     "--printer=TARGET", "LPT1: a file to append to (default LPT1.TXT),\n|COMMAND to pipe to (e.g. '|lpr'), or none"},
+     "--printer=TARGET", "LPT1: a file to append to (default LPT1.TXT),\n|COMMAND to pipe to (e.g. '|lpr'), or none",
+     false, "", [](const Options& d) { return d.printer; }},
     {"headless", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.headless, true); },
-     "--headless", "no window and no audio: virtual clock, scripted input"},
+     "--headless", "no window and no audio: virtual clock, scripted input", true},
     {"script", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.script, std::string(v)); },
-     "--script=FILE", "headless: input script (see man 6 vantorix)"},
+     "--script=FILE", "headless: input script (see man 6 vantorix)", true},
     {"clock", Takes::Value, "HH:MM:SS.hh, such as 23:59:58.50",
      [](Options& o, std::string_view v) {
        o.clockGiven = ParseClock(v, o.clock);
        return o.clockGiven;
      },
-     "--clock=HH:MM:SS.hh", "headless: time of day at start (default 12:00:00.00)"},
+     "--clock=HH:MM:SS.hh", "headless: time of day at start (default 12:00:00.00)", true},
     {"max-ms", Takes::Value, "a number of milliseconds",
      [](Options& o, std::string_view v) { return ParseNumber<int64_t>(v, 0, INT64_MAX / 1000, o.maxMs); },
-     "--max-ms=N", "headless: stop after N ms of virtual time, exit code 124"},
+     "--max-ms=N", "headless: stop after N ms of virtual time, exit code 124", true},
     {"trace", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.trace, std::string(v)); },
-     "--trace=FILE", "record every sound toolkit call"},
+     "--trace=FILE", "record every sound toolkit call", true},
     {"audio-out", Takes::Text, "",
      [](Options& o, std::string_view v) { return Set(o.audioOut, std::string(v)); },
-     "--audio-out=FILE.wav", "headless: write the sound to a WAVE file"},
+     "--audio-out=FILE.wav", "headless: write the sound to a WAVE file", true},
     {"record", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.record, std::string(v)); },
-     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see man 6 vantorix)"},
+     "--record=FILE", "record the session (keys, mouse, clock) for a fault report\n(see man 6 vantorix)", true},
     {"replay", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.replay, std::string(v)); },
-     "--replay=FILE", "replay a recorded session, headless"},
+     "--replay=FILE", "replay a recorded session, headless", true},
     {"frame-log", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.frameLog, std::string(v)); },
-     "--frame-log=FILE", "a line per clock tick the game reads: its moment and a hash\nof the screen"},
+     "--frame-log=FILE", "a line per clock tick the game reads: its moment and a hash\nof the screen", true},
     // A waiting loop instead of the game, for bench/idle_cpu.sh: not a player's option.
     {"bench-idle", Takes::Value, "a number of seconds 1..3600",
-     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", ""},
+     [](Options& o, std::string_view v) { return ParseNumber(v, 1, 3600, o.benchIdleSeconds); }, "", "", true},
     {"data-dir", Takes::Text, "", [](Options& o, std::string_view v) { return Set(o.dataDir, std::string(v)); },
      "--data-dir=DIR", "the only folder to look in for the data files and ORDER.FRM\n(default: the current "
      "folder, the program's folder, the installed data)"},
@@ -192,11 +215,11 @@ constexpr OptionRow kOptions[] = {
      "--save-dir=DIR", "where VTX.SAV, VTX.SCR and the printer file go (default: the\ngame folder when started "
      "there and writable, else\n$XDG_DATA_HOME/vantorix)"},
     {"write-config", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.writeConfig, true); },
-     "--write-config", "write a commented configuration file of the defaults"},
+     "--write-config", "write a commented configuration file of the defaults", true},
     {"help", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.help, true); }, "--help, -h",
-     "this text"},
+     "this text", true},
     {"version", Takes::Nothing, "", [](Options& o, std::string_view) { return Set(o.version, true); }, "--version",
-     "the version"},
+     "the version", true},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -206,33 +229,18 @@ const OptionRow* FindOption(std::string_view name) {
   return nullptr;
 }
 
-// A switch turned off turns its partner on.
-constexpr std::pair<std::string_view, std::string_view> kOppositeSwitches[] = {{"fullscreen", "window"},
-                                                                               {"window", "fullscreen"}};
-
 // A switch given a value, as the configuration file writes it and as
 // --fullscreen=no may: yes or no.
 bool ApplySwitch(const OptionRow* row, const std::string& option, std::string_view value, Options& options,
                  std::string& error) {
   if (value == "yes" || value == "true" || value == "on" || value == "1") return row->apply(options, {});
   if (value == "no" || value == "false" || value == "off" || value == "0") {
-    for (const auto& [on, off] : kOppositeSwitches) {
-      if (on == row->name) return FindOption(off)->apply(options, {});
-    }
+    // A switch turned off turns its partner on.
+    if (!row->opposite.empty()) return FindOption(row->opposite)->apply(options, {});
     return true;
   }
   error = "bad value " + Quoted(value) + " for " + option + ": expected yes or no";
   return false;
-}
-
-// What a run does rather than how the PC is set up: never from the
-// configuration file, and a switch among them takes no value.
-constexpr std::string_view kCommandLineOnly[] = {"headless", "script",     "clock", "max-ms",  "trace",
-                                                 "audio-out", "bench-idle", "help",  "version", "write-config",
-                                                 "record",    "replay",     "frame-log"};
-
-bool CommandLineOnly(const OptionRow& row) {
-  return std::find(std::begin(kCommandLineOnly), std::end(kCommandLineOnly), row.name) != std::end(kCommandLineOnly);
 }
 
 // One option with its value (if any); false with the message in error.
@@ -243,7 +251,7 @@ bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, 
     return false;
   }
   if (row->takes == Takes::Nothing && hasValue) {
-    if (!CommandLineOnly(*row)) return ApplySwitch(row, option, value, options, error);
+    if (!row->commandLineOnly) return ApplySwitch(row, option, value, options, error);
     error = "option " + option + " takes no value";
     return false;
   }
@@ -267,30 +275,10 @@ bool ApplyOption(std::string_view token, Options& options, std::string& error) {
   return ApplyValue(FindOption(name), "--" + std::string(name), hasValue, value, options, error);
 }
 
-// The default as a setting's value, or empty where the default is no value
-// (a folder that is chosen when not set).
-std::string DefaultValueText(std::string_view name) {
-  const Options defaults;
-  if (name == "fullscreen") return defaults.fullscreen ? "yes" : "no";
-  if (name == "scale") return "auto";
-  if (name == "aspect") return "4:3";
-  if (name == "scaler") return "sharp";
-  if (name == "present") return "auto";
-  if (name == "mouse") return "seamless";
-  if (name == "mouse-speed") return std::to_string(defaults.mouseSpeed);
-  if (name == "pause-inactive") return defaults.pauseInactive ? "on" : "off";
-  if (name == "screenshot-size") return "4:3";
-  if (name == "soundcard") return "auto";
-  if (name == "opl") return "nuked";
-  if (name == "free-memory") return std::to_string(defaults.freeMemory);
-  if (name == "volume") return std::to_string(defaults.volume);
-  if (name == "unlock-word") return defaults.unlockWord;
-  if (name == "printer") return defaults.printer;
-  return "";
-}
-
 // Hidden options are tools' switches, not a player's settings.
-bool InConfigFile(const OptionRow& row) { return !row.usage.empty() && !CommandLineOnly(row); }
+bool InConfigFile(const OptionRow& row) {
+  return !row.usage.empty() && !row.commandLineOnly;
+}
 
 }  // namespace
 
@@ -317,10 +305,7 @@ std::string ConfigTemplate() {
     if (!InConfigFile(row)) continue;
     // The later of two opposite switches is the earlier one's setting
     // (window = yes is fullscreen = no).
-    const bool partnerListed = std::any_of(std::begin(kOppositeSwitches), std::end(kOppositeSwitches), [&](const auto& pair) {
-      return pair.first == row.name && FindOption(pair.second) < &row;
-    });
-    if (partnerListed) continue;
+    if (!row.opposite.empty() && FindOption(row.opposite) < &row) continue;
     text += "\n";
     std::string help(row.help);
     std::replace(help.begin(), help.end(), '\n', ' ');
@@ -335,7 +320,9 @@ std::string ConfigTemplate() {
     const std::string name(row.name);
     const std::string form = row.takes == Takes::Nothing ? "yes|no" : std::string(usage);
     text += "# " + name + " = " + form + "\n";
-    if (const std::string value = DefaultValueText(row.name); !value.empty()) text += "#" + name + " = " + value + "\n";
+    if (row.defaultText != nullptr) {
+      if (const std::string value = row.defaultText(Options{}); !value.empty()) text += "#" + name + " = " + value + "\n";
+    }
   }
   return text;
 }

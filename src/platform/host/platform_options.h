@@ -9,13 +9,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sound/audio_engine.h"
-#include "platform/sdl/picture_scaler.h"
 #include "platform/platform.h"
 
 namespace platform {
 
 enum class Aspect : uint8_t { Monitor4x3, Square };
+// How the picture is scaled to the window (sdl/picture_scaler.h): sharp
+// (whole multiples, then a soft edge of at most one pixel) or nearest.
+enum class ScalerKind : uint8_t { Sharp, Nearest };
+// The OPL emulators of the music library. Nuked OPL3 is the accurate one;
+// the others cost a quarter of it or less and sound audibly different
+// (bench/opl/opl_compare.cpp measures both).
+// NukedLibrary is the library's own build of the Nuked core, which the game's
+// (sound/opl_chip.h) must match sample for sample: for the comparisons only.
+enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki, NukedLibrary };
 enum class SoundCardChoice : uint8_t { Auto, None, Adlib, SoundBlaster };
 enum class MouseMode : uint8_t { Seamless, Capture };
 // Screenshots at 4:3 as a monitor showed the picture, or in the game's own pixels.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/host/screenshot.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/host/game_folders.h"
 #include "platform/host/png_writer.h"
 #include "platform/sdl/picture_scaler.h"
 
@@ -12,11 +12,7 @@ namespace platform {
 
 std::string ScreenshotFolder(const std::string& chosen) {
   if (!chosen.empty()) return chosen;
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/vantorix/screenshots";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/vantorix/screenshots";
-  return "screenshots";
+  return XdgDataHome() + "/vantorix/screenshots";
 }
 
 std::vector<uint8_t> ScreenshotRgb(const Frame& frame, ScreenshotShape shape, int& width, int& height) {

@@ -108,8 +108,6 @@ void MouseButtonChange(int button, bool down) {
 
 void ResetMouse() { mouse = MouseState{}; }
 
-int MouseX() { return mouse.x; }
-int MouseY() { return mouse.y; }
 
 void SetMousePositionListener(void (*listener)(int x, int y)) { positionListener = listener; }
 
@@ -117,7 +115,7 @@ void MouseInterrupt(MouseRegisters& r) {
   SessionCall();
   PollPoint();
   switch (r.ax) {
-    case 0: {  // reset
+    case kMouseReset: {
       const uint16_t buttons = mouse.buttons;
       mouse = MouseState{};
       mouse.buttons = buttons;  // what is held stays held; counts start again
@@ -125,30 +123,30 @@ void MouseInterrupt(MouseRegisters& r) {
       r.bx = 3;
       break;
     }
-    case 3:  // status
+    case kMouseStatus:
       r.bx = ReadButtons();
       r.cx = static_cast<uint16_t>(mouse.x);
       r.dx = static_cast<uint16_t>(mouse.y);
       SessionMouseStatus(r);
       break;
-    case 4:  // set position
+    case kMouseSetPosition:
       MouseMoveTo(static_cast<int16_t>(r.cx), static_cast<int16_t>(r.dx));
       if (positionListener != nullptr) positionListener(mouse.x, mouse.y);
       break;
-    case 5:  // button press data (not recorded: the game reads only releases)
+    case kMousePressData:  // not recorded: the game reads only releases
       ButtonData(r, mouse.presses);
       break;
-    case 6: {  // button release data
+    case kMouseReleaseData: {
       const uint16_t button = r.bx;
       ButtonData(r, mouse.releases);
       SessionMouseRelease(button, r);
       break;
     }
-    case 7:  // horizontal range
+    case kMouseHorizontalRange:
       SetRange(r.cx, r.dx, mouse.minX, mouse.maxX);
       Clamp();
       break;
-    case 8:  // vertical range
+    case kMouseVerticalRange:
       SetRange(r.cx, r.dx, mouse.minY, mouse.maxY);
       Clamp();
       break;

@@ -18,9 +18,6 @@ void MouseMoveBy(int dx, int dy);
 void MouseButtonChange(int button, bool down);
 // The driver as after loading: centred, full ranges, no buttons, counters 0.
 void ResetMouse();
-// The pointer position, for backends that need it (relative motion).
-int MouseX();
-int MouseY();
 
 // Called when the game sets the position (function 4) with the clamped
 // position, so a backend can move the host pointer there too.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,5 +14,8 @@ void ResetConsole();
 void FlushConsoleEcho();
 // Everything echoed to stdout since the last reset, as UTF-8 lines.
 const std::string& ConsoleEchoText();
+// The text screen's 25 rows as UTF-8, trailing blanks left out (cells never
+// written hold 0, shown as a space like the blanks).
+std::vector<std::string> TextScreenLines();
 
 }  // namespace platform

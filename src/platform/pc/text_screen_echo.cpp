@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The closing text screen, copied to the terminal the game was started from.
+// The text screen as lines: copied to the terminal the game was started
+// from when it closes, and beside a headless text shot.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/pc/code_page_437.h"
+#include "platform/pc/text_console.h"
 #include "platform/platform.h"
 
 namespace platform {
 
-void EchoTextScreen() {
+std::vector<std::string> TextScreenLines() {
   const uint8_t* text = TextMemory();
   std::vector<std::string> rows;
   for (int row = 0; row < kTextRows; ++row) {
@@ -19,10 +21,14 @@ void EchoTextScreen() {
       bytes += static_cast<char>(text[(row * kTextColumns + column) * 2]);
     }
     std::string line = Cp437ToUtf8(bytes);
-    // Cells never written hold 0, shown as a space like the blanks.
     while (!line.empty() && line.back() == ' ') line.pop_back();
     rows.push_back(std::move(line));
   }
+  return rows;
+}
+
+void EchoTextScreen() {
+  std::vector<std::string> rows = TextScreenLines();
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   for (const std::string& line : rows) {
     std::fwrite(line.data(), 1, line.size(), stdout);

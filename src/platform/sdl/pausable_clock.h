@@ -10,13 +10,13 @@ namespace platform {
 class PausableClock {
  public:
   // Running time at host time now (both in microseconds).
-  int64_t Elapsed(int64_t now) const { return (paused() ? pausedAt_ : now) - pausedTotal_; }
-  bool paused() const { return pausedAt_ >= 0; }
+  int64_t Elapsed(int64_t now) const { return (Paused() ? pausedAt_ : now) - pausedTotal_; }
+  bool Paused() const { return pausedAt_ >= 0; }
   void Pause(int64_t now) {
-    if (!paused()) pausedAt_ = now;
+    if (!Paused()) pausedAt_ = now;
   }
   void Resume(int64_t now) {
-    if (!paused()) return;
+    if (!Paused()) return;
     pausedTotal_ += now - pausedAt_;
     pausedAt_ = -1;
   }

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+#include "platform/host/platform_options.h"
 
-enum class ScalerKind : uint8_t { Sharp, Nearest };
+namespace platform {
 
 // One output row (or column): a blend of two source rows; weight is the
 // share of the second in 256ths (0 = the first alone).

@@ -19,7 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/event_pump.h"
-#include "platform/headless/wave_capture.h"
+#include "platform/exit_codes.h"
 #include "platform/host/platform_options.h"
 #include "platform/host/game_folders.h"
 #include "platform/host/screenshot.h"
@@ -111,7 +111,7 @@ class SdlBackend final : public Backend {
     while (window_ != nullptr && SDL_PollEvent(&event)) input = HandleEvent(event) || input;
     // Unfocused or minimised: the game stands still here until the player
     // comes back (or closes the window).
-    while (window_ != nullptr && clock_.paused() && !CloseRequested()) {
+    while (window_ != nullptr && clock_.Paused() && !CloseRequested()) {
       if (presenter_.RedrawForced()) presenter_.Present(BlinkOn());
       UpdateTitle();
       if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
@@ -184,7 +184,7 @@ class SdlBackend final : public Backend {
     const std::string line = std::string(what) + ": " + SDL_GetError() + "; --headless runs without a window";
     std::fprintf(stderr, "vantorix: %s\n", line.c_str());
     ShowMessageBox(line, nullptr);
-    std::exit(1);
+    ExitProgram(kExitNoWindow);
   }
 
   // Started from a desktop menu, the player sees no standard error: the
@@ -227,7 +227,7 @@ class SdlBackend final : public Backend {
     line += "; --headless runs without a window\n";
     std::fputs(line.c_str(), stderr);
     ShowMessageBox(line.substr(10, line.size() - 11), nullptr);  // where a display after all takes one
-    std::exit(1);
+    ExitProgram(kExitNoWindow);
   }
 
   void SetIcon() {
@@ -251,13 +251,13 @@ class SdlBackend final : public Backend {
     int64_t wake = targetUs;
     if (const auto due = presenter_.DueAt()) wake = std::min(wake, *due);
     if (Video().mode != kGraphicsMode) wake = std::min(wake, (ElapsedMicroseconds() / kBlinkPhaseUs + 1) * kBlinkPhaseUs);
-    if (noticeUntilUs_ >= 0) wake = std::min(wake, noticeUntilUs_ - hostToElapsedOffset());
+    if (noticeUntilUs_ >= 0) wake = std::min(wake, noticeUntilUs_ - HostToElapsedOffset());
     const int64_t waitUs = wake - ElapsedMicroseconds();
     if (waitUs <= 0) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>((waitUs + 999) / 1000));
   }
 
-  int64_t hostToElapsedOffset() const { return HostMicroseconds() - ElapsedMicroseconds(); }
+  int64_t HostToElapsedOffset() const { return HostMicroseconds() - ElapsedMicroseconds(); }
 
   bool BlinkOn() const { return (ElapsedMicroseconds() / kBlinkPhaseUs) % 2 == 0; }
 
@@ -271,7 +271,7 @@ class SdlBackend final : public Backend {
     }
     const char* mouseHint = mouse_ != nullptr ? mouse_->TitleHint() : "";
     if (!notice_.empty()) title += " - " + notice_;
-    else if (clock_.paused()) title += " - paused";
+    else if (clock_.Paused()) title += " - paused";
     else if (*mouseHint != '\0') title += std::string(" - ") + mouseHint;
     if (title == title_) return;
     title_ = title;
@@ -298,14 +298,14 @@ class SdlBackend final : public Backend {
   }
 
   void PauseGame() {
-    if (!pauseInactive_ || clock_.paused()) return;
+    if (!pauseInactive_ || clock_.Paused()) return;
     clock_.Pause(HostMicroseconds());
     if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 1);
     UpdateTitle();
   }
 
   void ResumeGame() {
-    if (!clock_.paused()) return;
+    if (!clock_.Paused()) return;
     clock_.Resume(HostMicroseconds());
     if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
     presenter_.ForceRedraw();
@@ -383,20 +383,20 @@ class SdlBackend final : public Backend {
       case SDL_WINDOWEVENT:
         return HandleWindowEvent(event.window);
       case SDL_MOUSEMOTION:
-        if (clock_.paused()) return false;
+        if (clock_.Paused()) return false;
         return mouse_->Motion(event.motion);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        if (clock_.paused()) return false;
+        if (clock_.Paused()) return false;
         const bool input = mouse_->Button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
         UpdateTitle();  // a click may have captured the mouse
         return input;
       }
       case SDL_KEYDOWN:
-        if (clock_.paused()) return false;
+        if (clock_.Paused()) return false;
         return HandleKey(event.key.keysym);
       case SDL_TEXTINPUT: {
-        if (clock_.paused()) return false;
+        if (clock_.Paused()) return false;
         // Alt and Ctrl with a letter or digit were taken as keys already;
         // other characters (AltGr symbols) are typing.
         const bool combination = (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) != 0;

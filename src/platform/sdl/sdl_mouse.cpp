@@ -115,7 +115,7 @@ void SdlMouse::FollowHostPointer(int windowX, int windowY) {
 // long as it is over our window.
 void SdlMouse::OnGameSetsPosition(int x, int y) {
   SdlMouse* self = instance_;
-  if (self == nullptr || self->mode_ != MouseMode::Seamless || self->clock_.paused()) return;
+  if (self == nullptr || self->mode_ != MouseMode::Seamless || self->clock_.Paused()) return;
   if (SDL_GetMouseFocus() != self->window_) return;
   const MousePoint point = MouseToWindow(self->presenter_.WindowPictureArea(), x, y);
   self->warpedTo_ = point;

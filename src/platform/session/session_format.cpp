@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "platform/host/echoed_text.h"
+#include "platform/host/game_folders.h"
+#include "platform/pc/dos_clock.h"
 #include "platform/host/parse_number.h"
 #include "platform/pc/dos_clock.h"
 
@@ -244,7 +246,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
     } else if (key == "file") {
       StartFile file;
       file.name = std::string(words[1]);
-      if (file.name != "VTX.SAV" && file.name != "VTX.SCR") return fail("unknown start file " + Quoted(file.name));
+      if (file.name != kSaveFile && file.name != kScoreFile) return fail("unknown start file " + Quoted(file.name));
       if (std::any_of(h.files.begin(), h.files.end(), [&](const StartFile& f) { return f.name == file.name; })) {
         return fail("a second line for " + file.name);
       }

@@ -12,6 +12,8 @@
 #include "platform/pc/file_names.h"
 #include "platform/pc/file_watch.h"
 #include "platform/session/frame_log.h"
+#include "platform/host/game_folders.h"
+#include "platform/host/host_file.h"
 #include "platform/session/session_format.h"
 #include "platform/session/session_replay.h"
 #include "platform/sound/sound_output.h"
@@ -68,10 +70,10 @@ StartFile PlayerFileNow(const std::string& name) {
   const ResolvedName resolved = ResolveFileName(HostPathFor(name, false));
   if (!resolved.exists) return file;
   ReportFileOpen(resolved.path, false);
-  std::ifstream in(resolved.path, std::ios::binary);
-  if (!in) return file;
+  std::optional<std::string> bytes = ReadHostFile(resolved.path);
+  if (!bytes) return file;
   file.present = true;
-  file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  file.bytes = std::move(*bytes);
   return file;
 }
 
@@ -123,7 +125,7 @@ void BeginSession(const Options& options, const std::vector<std::string>& gamePa
   header.unlockWord = options.unlockWord;
   header.printer = options.printer != "none";
   header.parameters = gameParameters;
-  header.files = {PlayerFileNow("VTX.SAV"), PlayerFileNow("VTX.SCR")};
+  for (const std::string_view name : kPlayerFiles) header.files.push_back(PlayerFileNow(std::string(name)));
   header.data = DataStampsNow();
   std::fputs(HeaderText(header).c_str(), recorder->file);
   std::FILE* file = recorder->file;
@@ -206,6 +208,9 @@ int SessionEnd(int code) {
   CloseFrameLog();
   code = ReplayEnd(code);
   if (recorder && !recorder->ended) {
+    // Ended before the game started (the port refused its options or found
+    // no window): nothing to replay, but the file says why it holds nothing.
+    if (!recorder->writer) std::fprintf(recorder->file, "# ended before the game started, exit code %d\n", code);
     Record(Entry(AnswerKind::End, static_cast<uint32_t>(code)));
     recorder->ended = true;
     if (recorder->writer) recorder->writer->Flush();

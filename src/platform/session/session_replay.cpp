@@ -13,7 +13,9 @@
 #include <sstream>
 
 #include "platform/event_pump.h"
+#include "platform/exit_codes.h"
 #include "platform/host/game_folders.h"
+#include "platform/host/host_file.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/pc/file_names.h"
 #include "platform/pc/file_watch.h"
@@ -73,7 +75,7 @@ bool Peek() {
     return true;
   }
   replay->exhausted = true;
-  if (!error.empty()) Stop(replay->path + ": " + error, kReplayMismatchExit);
+  if (!error.empty()) Stop(replay->path + ": " + error, kExitReplayMismatch);
   return false;
 }
 
@@ -97,7 +99,7 @@ std::string Asked(AnswerKind kind, uint32_t button) {
   Stop("at " + Moment() + " the game " + asked + ", but the recording holds " + Holds(held) + " there (answer " +
            WithCommas(static_cast<int64_t>(replay->answers + 1)) + " of " + replay->path +
            "): the program has changed since it was recorded, or the recording was altered",
-       kReplayMismatchExit);
+       kExitReplayMismatch);
 }
 
 std::string Upper(std::string text) {
@@ -122,11 +124,9 @@ std::string DataThatDiffers(const std::vector<DataStamp>& recorded) {
 
 bool SameBytes(const std::filesystem::path& path, const StartFile& file) {
   ReportFileOpen(path.string(), false);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return !file.present;
-  if (!file.present) return false;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return bytes == file.bytes;
+  const std::optional<std::string> bytes = ReadHostFile(path);
+  if (!bytes) return !file.present;
+  return file.present && *bytes == file.bytes;
 }
 
 }  // namespace
@@ -183,7 +183,7 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
   options.freeMemory = h.freeMemory;
   options.unlockWord = h.unlockWord;
   // A print goes to a file in the player's folder, never to a real printer.
-  options.printer = h.printer ? "LPT1.TXT" : "none";
+  options.printer = h.printer ? Options{}.printer : "none";
 
   namespace fs = std::filesystem;
   if (!options.saveDir.empty()) {
@@ -220,7 +220,7 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
 std::vector<DataStamp> DataStampsNow() {
   namespace fs = std::filesystem;
   std::vector<DataStamp> stamps;
-  const std::string main = FindDataFile("VTX.DAT");
+  const std::string main = FindDataFile(kMainDataFile);
   if (main.empty()) return stamps;
   fs::path folder = fs::path(main).parent_path();
   if (folder.empty()) folder = ".";
@@ -297,7 +297,7 @@ SessionEntry ReplayAnswer(AnswerKind kind, uint32_t button) {
              WithCommas(static_cast<int64_t>(limits.answersPerTick)) + " answers in one DOS tick (answer " +
              WithCommas(static_cast<int64_t>(replay->answers)) + " of " + replay->path +
              "), more than the game asks: the recording was altered",
-         kReplayMismatchExit);
+         kExitReplayMismatch);
   }
   return entry;
 }
@@ -312,7 +312,7 @@ int ReplayEnd(int code) {
   std::fflush(stdout);
   std::fprintf(stderr, "vantorix: replay: at %s the game ended (exit code %d), but the recording holds %s there\n",
                Moment().c_str(), code, Holds(entry).c_str());
-  return kReplayMismatchExit;
+  return kExitReplayMismatch;
 }
 
 uint64_t ReplayAnswersTaken() { return replay ? replay->answers : 0; }

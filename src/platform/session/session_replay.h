@@ -15,7 +15,6 @@ namespace platform {
 
 // The exit code of a replay that stopped because the game and the
 // recording went apart (or the recording is damaged).
-inline constexpr int kReplayMismatchExit = 65;
 
 // Reads the recording's header; sets the options (headless, clock, sound
 // card, memory, unlock word, printer, player's folder) and the game's

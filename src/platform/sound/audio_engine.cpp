@@ -48,16 +48,6 @@ constexpr double kEffectLevel = 1.0;
 
 size_t CmfLength(const uint8_t* data, size_t available) { return CheckSong(data, available).length; }
 
-bool ParseEffectWave(const uint8_t* data, size_t available, uint32_t& sampleRate, const uint8_t*& samples,
-                     uint32_t& sampleCount) {
-  const EffectCheck check = CheckEffect(data, available);
-  if (!check.problem.empty()) return false;
-  sampleRate = check.sampleRate;
-  samples = check.samples;
-  sampleCount = check.sampleCount;
-  return true;
-}
-
 double MixerGain(uint8_t level) {
   level &= 0x0F;
   if (level == 0) return 0.0;
@@ -143,9 +133,7 @@ struct AudioEngine::Impl {
 AudioEngine::AudioEngine(int outputRate) : impl_(std::make_unique<Impl>(outputRate)) {}
 AudioEngine::~AudioEngine() = default;
 
-int AudioEngine::OutputRate() const { return impl_->rate; }
 void AudioEngine::SetCard(SoundCardKind card) { impl_->card = card; }
-SoundCardKind AudioEngine::Card() const { return impl_->card; }
 void AudioEngine::SetRepeat(bool repeat) { impl_->repeat = repeat; }
 
 bool AudioEngine::StartSong(const uint8_t* cmf, size_t available) {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/host/platform_options.h"
+
 namespace platform {
 
 enum class SoundCardKind : uint8_t {
@@ -21,12 +23,6 @@ enum class SoundCardKind : uint8_t {
   SoundBlaster,  // FM music and digitised effects, with a mixer
 };
 
-// The OPL emulators of the music library. Nuked OPL3 is the accurate one;
-// the others cost a quarter of it or less and sound audibly different
-// (bench/opl/opl_compare.cpp measures both).
-// NukedLibrary is the library's own build of the Nuked core, which the game's
-// (opl_chip.h) must match sample for sample: for the comparisons only.
-enum class OplEmulator : uint8_t { Nuked, Woody, Mame, Ken, Tatsuyuki, NukedLibrary };
 // The emulator engines made from now on play with (--opl).
 void SetOplEmulator(OplEmulator emulator);
 
@@ -34,12 +30,6 @@ void SetOplEmulator(OplEmulator emulator);
 // including its end of track, or 0 when CheckSong (sound_data_check.h) finds
 // a problem within the available bytes.
 size_t CmfLength(const uint8_t* data, size_t available);
-
-// The WAVE file at data as the mixer plays it, bounded by the available
-// bytes of its block (CheckEffect). Returns false, and leaves the outputs
-// alone, for anything the mixer cannot play.
-bool ParseEffectWave(const uint8_t* data, size_t available, uint32_t& sampleRate, const uint8_t*& samples,
-                     uint32_t& sampleCount);
 
 // Mixer value to gain: BX = left x 16 + right, each 0..15; 15 is full level,
 // each step down about 2 dB, 0 silent.
@@ -52,9 +42,7 @@ class AudioEngine {
   AudioEngine(const AudioEngine&) = delete;
   AudioEngine& operator=(const AudioEngine&) = delete;
 
-  int OutputRate() const;
   void SetCard(SoundCardKind card);
-  SoundCardKind Card() const;
 
   // Function 29: songs start again from their beginning when they end
   // (otherwise the music stops there).

@@ -10,6 +10,16 @@ namespace {
 uint16_t Levels(uint8_t left, uint8_t right) { return static_cast<uint16_t>((left & 0x0F) << 4 | (right & 0x0F)); }
 }  // namespace
 
+SoundCardKind ChooseSoundCard(SoundCardChoice choice, bool outputAvailable) {
+  switch (choice) {
+    case SoundCardChoice::None: return SoundCardKind::None;
+    case SoundCardChoice::Adlib: return SoundCardKind::AdLib;
+    case SoundCardChoice::SoundBlaster: return SoundCardKind::SoundBlaster;
+    case SoundCardChoice::Auto: break;
+  }
+  return outputAvailable ? SoundCardKind::SoundBlaster : SoundCardKind::None;
+}
+
 EngineSoundOutput::EngineSoundOutput(SoundCardKind card, int outputRate, std::function<void()> lock,
                                      std::function<void()> unlock)
     : card_(card),

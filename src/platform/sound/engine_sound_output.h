@@ -8,11 +8,16 @@
 #include <functional>
 #include <vector>
 
+#include "platform/host/platform_options.h"
 #include "platform/sound/audio_engine.h"
 #include "platform/sound/output_stage.h"
 #include "platform/sound/sound_output.h"
 
 namespace platform {
+
+// The card the game finds: "auto" is a Sound Blaster wherever sound can go
+// somewhere (an audio device, or a capture file), otherwise none.
+SoundCardKind ChooseSoundCard(SoundCardChoice choice, bool outputAvailable);
 
 class EngineSoundOutput : public SoundOutput {
  public:

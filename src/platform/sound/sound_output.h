@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What the sound toolkit drives: the card. The toolkit's call dispatch (in
-// sound_toolkit.cpp) turns function numbers into these requests; a backend
+// sound_toolkit.cpp) turns its functions (ToolkitFunction in platform.h)
+// into these requests; a backend
 // installs the output it has. The silent output answers "no card" and
 // ignores the rest.
 #pragma once
@@ -13,18 +14,18 @@ namespace platform {
 class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
-  virtual bool HasSoundBlaster() { return false; }  // function 1
-  virtual bool HasFmChip() { return false; }        // function 35
-  virtual void SetSongRepeat(bool) {}               // function 29
-  virtual void SetDigitisedServicing(bool) {}       // function 62
-  virtual void SetMusicVolume(uint8_t, uint8_t) {}  // function 34: left, right 0..15
-  virtual void SetEffectsVolume(uint8_t, uint8_t) {}  // function 33
-  // Function 30: a Creative Music File, of which no more than bytes are read.
+  virtual bool HasSoundBlaster() { return false; }  // kDetectSoundBlaster
+  virtual bool HasFmChip() { return false; }        // kDetectAdlib
+  virtual void SetSongRepeat(bool) {}               // kRepeatSongs
+  virtual void SetDigitisedServicing(bool) {}       // kTimerService
+  virtual void SetMusicVolume(uint8_t, uint8_t) {}  // kMusicVolume: left, right 0..15
+  virtual void SetEffectsVolume(uint8_t, uint8_t) {}  // kEffectsVolume
+  // kStartSong: a Creative Music File, of which no more than bytes are read.
   virtual void StartSong(const void*, uint32_t /*bytes*/) {}
-  virtual void StopMusic() {}                       // function 13
-  virtual void StopDigitisedDriver() {}             // function 4
-  virtual void StopEffect() {}                      // function 7
-  // Function 58: a WAVE file in a block of bytes, which the card never reads past.
+  virtual void StopMusic() {}                       // kStopMusic
+  virtual void StopDigitisedDriver() {}             // kStopDigitised
+  virtual void StopEffect() {}                      // kStopEffect
+  // kStartEffect: a WAVE file in a block of bytes, which the card never reads past.
   virtual void StartEffect(const void*, uint32_t /*bytes*/) {}
   virtual void Shutdown() {}                        // the toolkit's shutdown
 };

@@ -22,18 +22,18 @@ int16_t Dispatch(uint8_t function, uint16_t bx, const SoundData& data) {
   SoundOutput& card = *output;
   uint8_t left = 0, right = 0;
   switch (function) {
-    case 1: return card.HasSoundBlaster() ? 1 : 0;
-    case 35: return card.HasFmChip() ? 1 : 0;
-    case 4: card.StopDigitisedDriver(); return 0;
-    case 7: card.StopEffect(); return 0;
-    case 13: card.StopMusic(); return 0;
-    case 29: card.SetSongRepeat(bx != 0); return 0;
-    case 30: if (data.address != nullptr) card.StartSong(data.address, data.bytes); return 0;
-    case 33: SplitVolume(bx, left, right); card.SetEffectsVolume(left, right); return 0;
-    case 34: SplitVolume(bx, left, right); card.SetMusicVolume(left, right); return 0;
-    case 58: if (data.address != nullptr) card.StartEffect(data.address, data.bytes); return 0;
-    case 62: card.SetDigitisedServicing(bx != 0); return 0;
-    default: return 0;  // 38 (initialise) and anything else: nothing to do
+    case kDetectSoundBlaster: return card.HasSoundBlaster() ? 1 : 0;
+    case kDetectAdlib: return card.HasFmChip() ? 1 : 0;
+    case kStopDigitised: card.StopDigitisedDriver(); return 0;
+    case kStopEffect: card.StopEffect(); return 0;
+    case kStopMusic: card.StopMusic(); return 0;
+    case kRepeatSongs: card.SetSongRepeat(bx != 0); return 0;
+    case kStartSong: if (data.address != nullptr) card.StartSong(data.address, data.bytes); return 0;
+    case kEffectsVolume: SplitVolume(bx, left, right); card.SetEffectsVolume(left, right); return 0;
+    case kMusicVolume: SplitVolume(bx, left, right); card.SetMusicVolume(left, right); return 0;
+    case kStartEffect: if (data.address != nullptr) card.StartEffect(data.address, data.bytes); return 0;
+    case kTimerService: card.SetDigitisedServicing(bx != 0); return 0;
+    default: return 0;  // kInitialise and anything else: nothing to do
   }
 }
 
@@ -54,7 +54,7 @@ int16_t SoundToolkitCall(uint8_t function, uint16_t bx, const SoundData& data) {
   // A song or effect start adds its number after BX, so readers of the
   // first fields see the same lines as before.
   std::string line = std::to_string(function) + " " + std::to_string(bx);
-  if (function == 30 || function == 58) line += " " + std::to_string(data.number);
+  if (function == kStartSong || function == kStartEffect) line += " " + std::to_string(data.number);
   TraceSoundLine(line);
   return Dispatch(function, bx, data);
 }

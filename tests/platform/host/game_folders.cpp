@@ -57,15 +57,29 @@ TEST(GameFolders, PlayerFolderRule) {
     std::string expected;
   };
   const Case cases[] = {
-      {"started in the game folder that takes files", {"", true, true, "/x/data", "/home/p"}, "."},
-      {"game folder that takes no files", {"", true, false, "/x/data", "/home/p"}, "/x/data/vantorix"},
-      {"started elsewhere", {"", false, true, "/x/data", "/home/p"}, "/x/data/vantorix"},
-      {"no XDG_DATA_HOME", {"", false, false, "", "/home/p"}, "/home/p/.local/share/vantorix"},
-      {"a relative XDG_DATA_HOME is ignored", {"", false, false, "rel/data", "/home/p"},
-       "/home/p/.local/share/vantorix"},
-      {"--save-dir wins over the game folder", {"/saves", true, true, "/x/data", "/home/p"}, "/saves"},
+      {"started in the game folder that takes files", {"", true, true, "/x/data"}, "."},
+      {"game folder that takes no files", {"", true, false, "/x/data"}, "/x/data/vantorix"},
+      {"started elsewhere", {"", false, true, "/x/data"}, "/x/data/vantorix"},
+      {"--save-dir wins over the game folder", {"/saves", true, true, "/x/data"}, "/saves"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::PlayerFolderFor(c.facts), c.expected) << c.what;
+}
+
+TEST(GameFolders, XdgBaseFolderRule) {
+  struct Case {
+    const char* what;
+    const char* variable;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME set", "/x/data", "/x/data"},
+      {"no XDG_DATA_HOME", "", "/home/p/.local/share"},
+      {"a relative XDG_DATA_HOME is ignored", "rel/data", "/home/p/.local/share"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::XdgBaseFolder(c.variable, "/home/p", ".local/share"), c.expected) << c.what;
+  }
+  EXPECT_EQ(platform::XdgBaseFolder("", "", ".config"), "/.config") << "no home at all";
 }
 
 // A run as the program makes it: folders chosen from the options and the

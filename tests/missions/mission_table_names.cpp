@@ -3,12 +3,12 @@
 // on the briefing: a character without glyph would show as a gap.
 #include <gtest/gtest.h>
 
-#include "fame_screen_fixture.h"
+#include "game_font_fixture.h"
 #include "missions/mission_table.h"
 
 namespace {
 
-using MissionNames = FameScreenTest;
+using MissionNames = GameFontTest;
 
 TEST_F(MissionNames, EveryCharacterHasAGlyph) {
   for (uint8_t m = 1; m <= kMissionCount; ++m) {

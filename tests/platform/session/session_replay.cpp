@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "platform/exit_codes.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/session/session_format.h"
 #include "shell_fixture.h"
@@ -305,7 +306,7 @@ TEST(Session, AnAlteredRecordingStopsNamingTheCallAndTheMoment) {
   ASSERT_NE(keyTest, std::string::npos);
   altered.replace(keyTest, 4, " m0,320,100 ");
   const GameRun replay = Replay(game.folder, altered);
-  EXPECT_EQ(replay.exitCode, 65) << replay.output;
+  EXPECT_EQ(replay.exitCode, platform::kExitReplayMismatch) << replay.output;
   EXPECT_TRUE(std::regex_search(replay.output,
                                 std::regex("vantorix: replay: at [0-9,]+ ms the game tested for a key, but the "
                                            "recording holds a mouse status there \\(answer [0-9,]+ of session.txt\\)")))
@@ -372,10 +373,35 @@ TEST_P(RefusedReplay, BeforeTheGameStarts) {
   fs::create_directories(game.folder / "replay");
   WriteSettingsRecord(game.folder / "replay", SavedSettings{.difficulty = 3});
   const GameRun replay = Replay(game.folder, game.recording, GetParam().arguments);
-  EXPECT_EQ(replay.exitCode, 2) << replay.output;
+  EXPECT_EQ(replay.exitCode, platform::kExitUsage) << replay.output;
   EXPECT_TRUE(Contains(replay.output, GetParam().message)) << replay.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, RefusedReplay, ::testing::ValuesIn(kRefusedReplays), CaseName());
+
+// The port's own failures while the PC comes up end through the program's
+// end like any other: the recording says so and the code is the port's.
+TEST(Session, APortFailureAtStartStillEndsTheRecording) {
+  const fs::path folder = MakeShellFolder("session_port_failure");
+  WriteSettingsRecord(folder);
+  struct Case {
+    const char* what;
+    const char* script;
+    const char* arguments;
+    int code;
+  };
+  const Case cases[] = {
+      {"a script with a bad line", "wait 10\nfly away\n", "", platform::kExitUsage},
+      {"a sound file that cannot be written", "quit\n", "--audio-out=no/such/folder/out.wav",
+       platform::kExitCannotWrite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(folder / "session.txt");
+    const GameRun run = RunGame(folder, std::string("--record=session.txt ") + c.arguments, c.script);
+    EXPECT_EQ(run.exitCode, c.code) << run.output;
+    EXPECT_TRUE(Contains(ReadWholeFile(folder / "session.txt"), "exit code " + std::to_string(c.code)));
+  }
+}
 
 }  // namespace

@@ -14,19 +14,25 @@
 #include "shell/settings.h"
 #include "sound/sound.h"
 #include "sound_calls.h"
+#include "temp_folders.h"
 
 namespace {
 
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::current_path(VANTORIX_GAME_DIR);
+    folder_ = MakeTempFolder("sound_front_end", {.dataFiles = DataFileCopies::Linked});
+    std::filesystem::current_path(folder_);
     platform::ResetForTest();
     for (int i = 0; i < 12; ++i) EffectTable[i] = &fakeEffects_[i];
     CheckedAlloc(MusicBuffer, kMusicBufferSize);
   }
-  void TearDown() override { std::filesystem::current_path(home_); }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(folder_);
+  }
   const std::filesystem::path home_ = std::filesystem::current_path();
+  std::filesystem::path folder_;
   uint8_t fakeEffects_[12] = {};
 };
 

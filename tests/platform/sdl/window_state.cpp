@@ -22,7 +22,7 @@ TEST(PausableClock, StandsStillWhilePausedAndGoesOnWithoutAJump) {
   EXPECT_EQ(clock.Elapsed(1000), 1000);
   clock.Pause(1000);
   clock.Pause(1500);  // a second focus loss changes nothing
-  EXPECT_TRUE(clock.paused());
+  EXPECT_TRUE(clock.Paused());
   EXPECT_EQ(clock.Elapsed(9000), 1000);
   clock.Resume(9000);
   EXPECT_EQ(clock.Elapsed(9000), 1000);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/exit_codes.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_script.h"
 
@@ -112,7 +113,8 @@ TEST(HeadlessScript, ABadScriptFileStopsBeforeTheGameStarts) {
   platform::Options options;
   options.headless = true;
   options.script = path;
-  EXPECT_EXIT(platform::Start(options), ::testing::ExitedWithCode(2), "line 3: unknown command 'fly'");
+  EXPECT_EXIT(platform::Start(options), ::testing::ExitedWithCode(platform::kExitUsage),
+              "line 3: unknown command 'fly'");
 }
 
 }  // namespace

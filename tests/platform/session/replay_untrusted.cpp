@@ -18,6 +18,7 @@
 
 #include "case_names.h"
 #include "game_process.h"
+#include "platform/exit_codes.h"
 #include "temp_folders.h"
 
 namespace {
@@ -78,21 +79,21 @@ void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 
 const HostileCase kHostileRecordings[] = {
     // Without its start files a replay would start from the folder's.
-    {"no_start_files", 2, "vantorix: recording session.txt: the header lacks its 'VTX.SAV' file line"},
+    {"no_start_files", platform::kExitUsage, "vantorix: recording session.txt: the header lacks its 'VTX.SAV' file line"},
     // A fold is no longer than a recorder writes one.
-    {"endless_fold", 65, "vantorix: replay: session.txt: line 11: bad fold '*3,18446744073709551615'"},
+    {"endless_fold", platform::kExitReplayMismatch, "vantorix: replay: session.txt: line 11: bad fold '*3,18446744073709551615'"},
     // Folds each within bounds, but no clock ever moves.
-    {"answers_without_time", 65, "more than 65,536 answers in one DOS tick"},
+    {"answers_without_time", platform::kExitReplayMismatch, "more than 65,536 answers in one DOS tick"},
     // Each swing of the clock is a day of the game's time, each a frame log line.
     {"oscillating_clock", 0, "vantorix: replay: the recording goes on past 86,400,000 ms of the game's time"},
     // Names are data files of the game, never paths.
-    {"data_from_etc", 2, "line 10: no data file of the game is called '/etc/passwd'"},
-    {"data_up_the_tree", 2, "line 10: no data file of the game is called '../../../../etc/passwd'"},
-    {"data_from_a_device", 2, "line 10: no data file of the game is called '/dev/zero'"},
+    {"data_from_etc", platform::kExitUsage, "line 10: no data file of the game is called '/etc/passwd'"},
+    {"data_up_the_tree", platform::kExitUsage, "line 10: no data file of the game is called '../../../../etc/passwd'"},
+    {"data_from_a_device", platform::kExitUsage, "line 10: no data file of the game is called '/dev/zero'"},
     // What the file holds reaches the terminal escaped.
-    {"escape_in_a_data_name", 2, "no data file of the game is called 'VTX\\x1b]0;owned\\x07.DAT'"},
-    {"escape_in_a_header_key", 2, "unknown header line '\\x1b[2J\\x1b[Hvantorix:%20replay%20OK'"},
-    {"escape_in_an_answer", 65, "line 11: bad answer '\\x1b[2J\\x1b[Hvantorix:replay-OK'"},
+    {"escape_in_a_data_name", platform::kExitUsage, "no data file of the game is called 'VTX\\x1b]0;owned\\x07.DAT'"},
+    {"escape_in_a_header_key", platform::kExitUsage, "unknown header line '\\x1b[2J\\x1b[Hvantorix:%20replay%20OK'"},
+    {"escape_in_an_answer", platform::kExitReplayMismatch, "line 11: bad answer '\\x1b[2J\\x1b[Hvantorix:replay-OK'"},
 };
 
 class HostileRecording : public ::testing::TestWithParam<HostileCase> {};
