@@ -29,6 +29,7 @@
 #include "platform/picture_scaler.h"
 #include "platform/platform_options.h"
 #include "platform/screenshot.h"
+#include "platform/shown_screen.h"
 #include "platform/video_state.h"
 #include "platform/wave_capture.h"
 #include "platform/window_icon.h"
@@ -79,15 +80,6 @@ std::optional<HostKey> NamedHostKey(SDL_Keycode key, bool numLock) {
   if (key >= SDLK_F1 && key <= SDLK_F10) {
     host.name = static_cast<KeyName>(static_cast<int>(KeyName::F1) + (key - SDLK_F1));
     return host;
-  }
-  return std::nullopt;
-}
-
-// A Unicode character typed as the code-page-437 byte that shows it.
-std::optional<uint8_t> Cp437FromUnicode(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
-  for (int code = 128; code < 255; ++code) {
-    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) return static_cast<uint8_t>(code);
   }
   return std::nullopt;
 }
@@ -330,19 +322,9 @@ class SdlBackend final : public Backend {
 
   bool BlinkOn() const { return (ElapsedMicroseconds() / kBlinkPhaseUs) % 2 == 0; }
 
-  bool ScreenChanged() const {
-    const VideoState& video = Video();
-    if (video.mode != shownMode_ || video.dac != shownDac_) return true;
-    if (video.mode == kGraphicsMode) {
-      return std::memcmp(video.graphics.data(), shownGraphics_.data(), kScreenBytes) != 0;
-    }
-    return video.text != shownText_ || video.cursorColumn != shownCursorColumn_ ||
-           video.cursorRow != shownCursorRow_ || BlinkOn() != shownBlink_;
-  }
-
   void PresentIfDue() {
     if (window_ == nullptr) return;
-    const bool changed = forceRedraw_ || ScreenChanged();
+    const bool changed = forceRedraw_ || shown_.Changed(BlinkOn());
     if (!changed) {
       pendingPresent_ = false;
       return;
@@ -401,22 +383,6 @@ class SdlBackend final : public Backend {
             rect.w * windowWidth / outputWidth, rect.h * windowHeight / outputHeight};
   }
 
-  // The picture as 32-bit pixels, and the record of what it shows.
-  void DrawSource() {
-    const VideoState& video = Video();
-    if (video.mode == kGraphicsMode) {
-      std::memcpy(shownGraphics_.data(), video.graphics.data(), kScreenBytes);
-    } else {
-      shownBlink_ = BlinkOn();
-      shownText_ = video.text;
-      shownCursorColumn_ = video.cursorColumn;
-      shownCursorRow_ = video.cursorRow;
-    }
-    shownMode_ = video.mode;
-    shownDac_ = video.dac;
-    RenderFrame(frame_, shownBlink_);
-  }
-
   // Runs of source rows that differ from the frame shown before; nearby runs
   // are joined (one update of a few unchanged rows is cheaper than two).
   std::vector<std::pair<int, int>> ChangedRows(bool everything) const {
@@ -437,7 +403,7 @@ class SdlBackend final : public Backend {
 
   void Present() {
     const auto started = std::chrono::steady_clock::now();
-    DrawSource();
+    shown_.Take(frame_, BlinkOn());
     int width = 0, height = 0;
     OutputSize(width, height);
     const SDL_Rect rect = PictureRect(width, height);
@@ -746,7 +712,7 @@ class SdlBackend final : public Backend {
         bool any = false;
         for (char32_t c : DecodeUtf8(event.text.text)) {
           if (combination && c < 0x80 && std::isalnum(static_cast<int>(c))) continue;
-          if (const auto code = Cp437FromUnicode(c)) {
+          if (const auto code = UnicodeToCp437(c)) {
             HostKey host;
             host.character = *code;
             if (const auto bios = MapHostKey(host)) any = PushKey(*bios) || any;
@@ -822,12 +788,7 @@ class SdlBackend final : public Backend {
   bool forceRedraw_ = true;
   std::vector<std::pair<int64_t, int64_t>> presentLog_;
 
-  uint8_t shownMode_ = 0xFF;
-  std::array<uint8_t, 768> shownDac_{};
-  std::array<uint8_t, kScreenBytes> shownGraphics_{};
-  std::array<uint8_t, kTextScreenBytes> shownText_{};
-  int shownCursorColumn_ = -1, shownCursorRow_ = -1;
-  bool shownBlink_ = false;
+  ShownScreen shown_;
   Frame frame_, shownFrame_;
   int shownOutputWidth_ = 0, shownOutputHeight_ = 0;
 
