@@ -19,7 +19,7 @@ cases=(
   "install-title-menu|key y\nwait 400\nkey Space\nwait 400\nkey Space\nwait 2500\nshot title\nwait 9000\nclick left 160 100\nwait 2500\nshot menu\nquit|"
   # Settings already made: practice, the Scud box, Patriots fired (effects
   # over the music), the window closed in the mission.
-  "practice-scud|wait 11000\nclick left 160 100\nwait 2500\nclick left 125 64\nwait 2500\nclick left 105 160\nwait 2500\nclick left 160 100\nwait 3000\nclick left 100 60\nwait 300\nclick left 250 80\nwait 300\nclick left 200 50\nwait 1500\nshot mission\nquit|"
+  "practice-scud|wait 12000\nclick left 160 100\nwait 2500\nclick left 125 64\nwait 2500\nclick left 105 160\nwait 2500\nclick left 160 100\nwait 3000\nclick left 100 60\nwait 300\nclick left 250 80\nwait 300\nclick left 200 50\nwait 1500\nshot mission\nquit|"
 )
 
 fail=0
@@ -34,7 +34,8 @@ for entry in "${cases[@]}"; do
     # The second case starts with the settings made.
     [[ "$name" == practice-scud ]] && printf '\x00\x00\x00\x00\x01\x01\x00\x01\x07\x08\x00' >"$folder/VTX.SAV"
     run=("$native")
-    [[ $side == node ]] && run=(node "$node_game")
+    # This emscripten's loader takes node's fetch for a browser's and fails.
+    [[ $side == node ]] && run=(node --no-experimental-fetch "$node_game")
     (cd "$folder" && XDG_CONFIG_HOME="$folder/config" "${run[@]}" --headless --data-dir="$data" --save-dir=. \
        --script=../script.txt --audio-out=sound.wav --max-ms=120000 $parameters >console.txt 2>&1)
     echo "exit $?" >>"$folder/console.txt"

@@ -114,7 +114,11 @@ test('the site in headless chromium', async (t) => {
     fs.rmSync(profile, {recursive: true, force: true});
   });
 
-  const reference = nativeRun('title', kInstallScript + 'wait 3000\nshot title\nquit\n');
+  // The same screens from the native game: the title, the main menu with the
+  // pointer where the credits were clicked away, the practice menu.
+  const reference = nativeRun('title', kInstallScript + 'wait 3000\nshot title\nwait 6000\nclick left 160 100\n' +
+                              'wait 2500\nshot menu\nclick left 125 64\nwait 2500\nshot practice\nquit\n');
+  const shot = (name) => pngPixels(page, path.join(reference, `${name}.png`));
 
   await t.test('the page loads and shows its first frame', async () => {
     await page.goto(address, {waitUntil: 'load'});
@@ -129,7 +133,7 @@ test('the site in headless chromium', async (t) => {
       await until('the game to wait for a key', async () => (await gameMs(page)) > before + 300, 5000);
       await page.keyboard.press(key);
     }
-    const expected = await pngPixels(page, path.join(reference, 'title.png'));
+    const expected = await shot('title');
     let differing = -1;
     await until('the title', async () => {
       differing = differingPixels(await gamePixels(page), expected);
@@ -158,13 +162,22 @@ test('the site in headless chromium', async (t) => {
   });
 
   await t.test('an instant click on a main-menu item acts', async () => {
-    // The credits follow the title; a click skips them into the main menu.
+    // The credits follow the title; a click skips them into the main menu
+    // (not while one of their wipes runs: then the next click does).
+    const menu = await shot('menu');
     await until('the credits', async () => (await gameMs(page)) > 12000, 15000);
-    await page.mouse.click(...at(160, 100));
-    await sleep(2500);
-    const menu = await gamePixels(page);
-    await page.mouse.click(...at(125, 64), {delay: 0});  // Practice
-    await until('the practice menu', async () => differingPixels(await gamePixels(page), menu) > 1000, 5000);
+    let differing = -1;
+    await until('the main menu', async () => {
+      await page.mouse.click(...at(160, 100), {delay: 100});
+      await sleep(2500);
+      differing = differingPixels(await gamePixels(page), menu);
+      return differing === 0;
+    }, 10000).catch(() => assert.fail(`the main menu differs from the native shot in ${differing} pixels`));
+    // Down and up in one go, as a tap or a quick click comes.
+    await page.mouse.click(...at(125, 64), {delay: 0});
+    const practice = await shot('practice');
+    await until('the practice menu', async () => (differing = differingPixels(await gamePixels(page), practice)) === 0, 5000)
+      .catch(() => assert.fail(`the practice menu differs from the native shot in ${differing} pixels`));
   });
 
   await t.test('a hidden tab stops the clock', async () => {
@@ -186,9 +199,11 @@ test('the site in headless chromium', async (t) => {
     await until('the first frame', () => page.evaluate(() => Module.vantorixFirstFrameMs), 10000);
     const saved = Buffer.from(await page.evaluate(() => Array.from(FS.readFile('/save/VTX.SAV'))));
     assert.deepEqual(saved, expected);
-    // No installation this time: the title comes straight away, in graphics.
-    await sleep(3000);
-    assert.equal(differingPixels(await gamePixels(page), await pngPixels(page, path.join(reference, 'title.png'))), 0);
+    // No installation this time: the title comes straight away.
+    const title = await shot('title');
+    let differing = -1;
+    await until('the title', async () => (differing = differingPixels(await gamePixels(page), title)) === 0, 8000)
+      .catch(() => assert.fail(`after the reload the title differs from the native shot in ${differing} pixels`));
   });
 
   assert.deepEqual(problems, []);
