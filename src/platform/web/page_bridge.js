@@ -191,8 +191,10 @@ mergeInto(LibraryManager.library, {
     VX.capture = captureMouse !== 0;
     VX.hidden = document.visibilityState === 'hidden';
     if (VX.hidden) VX.push(6, 1);
+    // The rate the native game renders at: the output's own rate, if it
+    // differs, is reached on the audio thread, not on the game's.
     try {
-      VX.audio = new AudioContext({latencyHint: 'interactive'});
+      VX.audio = new AudioContext({latencyHint: 'interactive', sampleRate: 44100});
     } catch (error) {
       VX.audio = null;
     }
@@ -233,16 +235,18 @@ mergeInto(LibraryManager.library, {
     return VX.audio ? VX.audio.sampleRate : 0;
   },
 
-  // Frames the worklet should get now to stay about 80 ms ahead; -1 while
-  // sound has not started (or stands still).
+  // Frames the worklet should get now to stay about 100 ms ahead, in chunks
+  // of 40 ms or more (each message costs the page more than its samples);
+  // -1 while sound has not started (or stands still).
   vantorix_web_audio_wanted__deps: ['$VX'],
   vantorix_web_audio_wanted: function() {
     var audio = VX.audio;
     if (!VX.node || audio.state !== 'running') return -1;
     var played = Math.floor(audio.currentTime * audio.sampleRate);
     if (VX.posted < played) VX.posted = played;  // it ran dry: start again from now
-    var lead = Math.floor(audio.sampleRate * 0.08);
-    return Math.max(0, Math.min(lead, played + lead - VX.posted));
+    var lead = Math.floor(audio.sampleRate * 0.1);
+    var wanted = Math.min(lead, played + lead - VX.posted);
+    return wanted >= Math.floor(audio.sampleRate * 0.04) ? wanted : 0;
   },
 
   vantorix_web_audio_push__deps: ['$VX'],

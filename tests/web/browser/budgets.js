@@ -55,26 +55,63 @@ async function browserSide() {
     console.log(`first frame: ${Math.round(first)} ms after the page was asked for (budget 1000 ms)`);
     await page.mouse.click(10, 10);  // the gesture that starts the sound
     await sleep(11000);
-    await page.mouse.click(480, 360);  // skips the credits: the main menu and its music
+    await page.mouse.click(480, 360, {delay: 600});  // skips the credits: the main menu and its music
     await sleep(2000);
+    // The page's renderer: of this browser's renderer processes, the one that works.
+    const renderers = childProcesses(browser.process().pid).filter((pid) => commandLine(pid).includes('--type=renderer'));
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-    const start = await busy();
+    const taskStart = await busy();
+    const threadStart = renderers.map((pid) => cpuSeconds(`/proc/${pid}/task/${pid}/stat`));
+    const processStart = renderers.map((pid) => cpuSeconds(`/proc/${pid}/stat`));
     await sleep(kSeconds * 1000);
-    const share = (await busy() - start) / kSeconds;
-    console.log(`browser: main thread busy ${(share * 100).toFixed(1)} % in the menu with music`);
-    return share;
+    const tasks = (await busy() - taskStart) / kSeconds;
+    const threads = renderers.map((pid, i) => (cpuSeconds(`/proc/${pid}/task/${pid}/stat`) - threadStart[i]) / kSeconds);
+    const processes = renderers.map((pid, i) => (cpuSeconds(`/proc/${pid}/stat`) - processStart[i]) / kSeconds);
+    const busiest = processes.indexOf(Math.max(...processes));
+    console.log(`browser, menu with music: main thread CPU ${percent(threads[busiest])}, its tasks' wall time ` +
+                `${percent(tasks)}; the renderer process with all its threads ${percent(processes[busiest])}`);
+    return {thread: threads[busiest], process: processes[busiest]};
   } finally {
     await browser.close();
+    server.closeAllConnections();
     server.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 
-function cpuSeconds(pid) {
-  const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-  return (Number(fields[11]) + Number(fields[12])) / 100;  // utime + stime, all threads
+const percent = (share) => `${(share * 100).toFixed(1)} %`;
+
+// utime + stime of a process (all its threads) or of one thread.
+function cpuSeconds(statFile) {
+  const fields = fs.readFileSync(statFile, 'utf8').split(') ')[1].split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / 100;  // clock ticks of 10 ms
+}
+
+function commandLine(pid) {
+  try {
+    return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+  } catch (error) {
+    return '';
+  }
+}
+
+// Every descendant of a process.
+function childProcesses(root) {
+  const parents = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      parents.set(Number(entry), Number(fs.readFileSync(`/proc/${entry}/stat`, 'utf8').split(') ')[1].split(' ')[1]));
+    } catch (error) { /* gone meanwhile */ }
+  }
+  const found = [];
+  const walk = (pid) => {
+    for (const [child, parent] of parents) if (parent === pid) { found.push(child); walk(child); }
+  };
+  walk(root);
+  return found;
 }
 
 async function nativeSide() {
@@ -87,13 +124,14 @@ async function nativeSide() {
                      {cwd: folder, env, stdio: 'ignore'});
   try {
     await sleep(11000);
-    execFileSync('xdotool', ['search', '--sync', '--name', '^Vantorix', 'windowactivate', '--sync',
-                             'mousemove', '--window', '%1', '480', '360', 'click', '1'], {env});
+    // A press held as a player holds it: the credits' wipe polls no button.
+    execFileSync('xdotool', ['search', '--sync', '--name', '^Vantorix', 'mousemove', '--window', '%1', '480', '360',
+                             'mousedown', '1', 'sleep', '0.6', 'mouseup', '1'], {env});
     await sleep(2000);
-    const start = cpuSeconds(game.pid);
+    const start = cpuSeconds(`/proc/${game.pid}/stat`);
     await sleep(kSeconds * 1000);
-    const share = (cpuSeconds(game.pid) - start) / kSeconds;
-    console.log(`native: process CPU ${(share * 100).toFixed(1)} % in the menu with music`);
+    const share = (cpuSeconds(`/proc/${game.pid}/stat`) - start) / kSeconds;
+    console.log(`native, menu with music: the process with all its threads ${percent(share)}`);
     return share;
   } finally {
     game.kill('SIGTERM');
@@ -107,7 +145,10 @@ async function nativeSide() {
   download();
   const browser = await browserSide();
   const native = await nativeSide();
-  console.log(`browser / native: ${(browser / Math.max(native, 1e-6)).toFixed(2)} (budget 2)`);
+  const ratio = (share) => (share / Math.max(native, 1e-6)).toFixed(2);
+  console.log(`browser / native: main thread ${ratio(browser.thread)} (budget 2), ` +
+              `renderer process ${ratio(browser.process)}`);
+  process.exit(0);
 })().catch((error) => {
   console.error(error);
   process.exit(1);

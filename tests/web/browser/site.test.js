@@ -110,6 +110,7 @@ test('the site in headless chromium', async (t) => {
   page.on('pageerror', (error) => problems.push(String(error)));
   t.after(async () => {
     await browser.close();
+    server.closeAllConnections();
     server.close();
     fs.rmSync(profile, {recursive: true, force: true});
   });
