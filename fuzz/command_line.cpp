@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 #include "shell/command_line.h"
 #include "shell/game_state.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/config_file.h"
-#include "platform/platform_options.h"
+#include "platform/host/config_file.h"
+#include "platform/host/platform_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine_sound_output.h"
-#include "platform/headless.h"
+#include "platform/sound/engine_sound_output.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace fuzz {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "combat/combat_data.h"
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 #include "resources/data_layout.h"
 #include "scoring/hall_of_fame.h"
 #include "scud/scud_data.h"

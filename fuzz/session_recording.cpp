@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/dos_clock.h"
-#include "platform/session_format.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/session/session_format.h"
 
 namespace {
 

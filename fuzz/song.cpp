@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/wave_capture.h"
+#include "platform/headless/wave_capture.h"
 #include "shell/settings.h"
 #include "sound/sound.h"
 #include "sound/sound_tables.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/audio_engine.h"
+#include "platform/sound/audio_engine.h"
 #include "sound/song_compiler.h"
 #include "sound/sound_tables.h"
 

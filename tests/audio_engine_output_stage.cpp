@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine_sound_output.h"
-#include "platform/headless.h"
-#include "platform/output_stage.h"
-#include "platform/platform_options.h"
+#include "platform/sound/engine_sound_output.h"
+#include "platform/headless/headless.h"
+#include "platform/sound/output_stage.h"
+#include "platform/host/platform_options.h"
 #include "sound/sound_tables.h"
 
 namespace {

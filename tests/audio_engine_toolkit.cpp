@@ -7,7 +7,7 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/engine_sound_output.h"
+#include "platform/sound/engine_sound_output.h"
 #include "platform/platform.h"
 #include "sound/sound_tables.h"
 

@@ -6,7 +6,7 @@
 
 #include "art/art.h"
 #include "packer/encode.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "resources/data_layout.h"
 #include "video/text.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "resources/data_layout.h"
 #include "screen_dump.h"

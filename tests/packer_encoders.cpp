@@ -10,7 +10,7 @@
 #include "art/art.h"
 #include "packer/decode.h"
 #include "packer/encode.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "video/drawing.h"
 
 namespace {

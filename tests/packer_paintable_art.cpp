@@ -13,7 +13,7 @@
 #include "packer/indexed_png.h"
 #include "packer/packer.h"
 #include "packer/paintable_art.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 #include "resources/data_layout.h"
 #include "temp_folders.h"
 

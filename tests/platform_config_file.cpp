@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/config_file.h"
-#include "platform/platform_options.h"
+#include "platform/host/config_file.h"
+#include "platform/host/platform_options.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The DOS time of day from timer ticks, and the headless PC's virtual clock.
 #include <gtest/gtest.h>
 
-#include "platform/dos_clock.h"
-#include "platform/headless.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 
 namespace {

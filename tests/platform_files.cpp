@@ -13,8 +13,8 @@
 #include <string>
 
 #include "ordinary_user.h"
-#include "platform/dos_files.h"
-#include "platform/headless.h"
+#include "platform/pc/dos_files.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "temp_folders.h"
 

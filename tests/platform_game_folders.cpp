@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_folders.h"
-#include "platform/headless.h"
+#include "platform/host/game_folders.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "temp_folders.h"
 

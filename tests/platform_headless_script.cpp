@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/headless.h"
-#include "platform/headless_script.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_script.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Host keys as BIOS codes, and the type-ahead buffer behind KeyPressed/ReadKey.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/key_mapping.h"
-#include "platform/keyboard_buffer.h"
+#include "platform/headless/headless.h"
+#include "platform/pc/key_mapping.h"
+#include "platform/pc/keyboard_buffer.h"
 #include "platform/platform.h"
 
 namespace {

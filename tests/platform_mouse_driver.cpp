@@ -1,8 +1,8 @@
 // The mouse driver of interrupt 33h as the game reads it.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/mouse_driver.h"
+#include "platform/headless/headless.h"
+#include "platform/pc/mouse_driver.h"
 #include "platform/platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 
 namespace {
 

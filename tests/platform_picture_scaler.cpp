@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/picture_scaler.h"
+#include "platform/sdl/picture_scaler.h"
 
 namespace {
 

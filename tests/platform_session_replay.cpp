@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "case_names.h"
-#include "platform/dos_clock.h"
-#include "platform/session_format.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/session/session_format.h"
 #include "shell_fixture.h"
 
 namespace {

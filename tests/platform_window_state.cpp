@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/frame_render.h"
-#include "platform/pausable_clock.h"
-#include "platform/screenshot.h"
+#include "platform/pc/frame_render.h"
+#include "platform/sdl/pausable_clock.h"
+#include "platform/host/screenshot.h"
 #include "temp_folders.h"
 
 namespace {

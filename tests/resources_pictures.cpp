@@ -11,7 +11,7 @@
 #include "art/art.h"
 #include "packer/decode.h"
 #include "packer/encode.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "resources/data_layout.h"
 #include "resources/files.h"
 #include "resources/pictures.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "case_names.h"
-#include "platform/code_page_437.h"
+#include "platform/pc/code_page_437.h"
 #include "screens_fixture.h"
 #include "shell/exit_sequence.h"
 

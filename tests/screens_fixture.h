@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input/clock.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "resources/data_layout.h"
 #include "resources/pictures.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "resources/data_layout.h"
 #include "shell/campaign.h"
 #include "shell/game_state.h"

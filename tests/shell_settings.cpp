@@ -12,7 +12,7 @@
 
 #include "case_names.h"
 #include "ordinary_user.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/settings.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <set>
 
-#include "platform/audio_engine.h"
+#include "platform/sound/audio_engine.h"
 #include "sound/effect_synth.h"
 #include "sound/song_compiler.h"
 #include "sound/sound_tables.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 enum ToolkitFunction : int {
   kToolkitStart = -1, kToolkitShutdown = -2,  // the "start" and "shutdown" lines

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/memory.h"
 #include "shell/settings.h"

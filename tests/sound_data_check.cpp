@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/audio_engine.h"
-#include "platform/headless.h"
+#include "platform/sound/audio_engine.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/sound_data_check.h"
+#include "platform/sound/sound_data_check.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
 #include "sound/song_compiler.h"

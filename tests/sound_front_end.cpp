@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/sound_output.h"
+#include "platform/sound/sound_output.h"
 #include "shell/memory.h"
 #include "shell/settings.h"
 #include "sound/sound.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "platform/backend.h"
-#include "platform/dos_clock.h"
+#include "platform/pc/dos_clock.h"
 #include "platform/platform.h"
-#include "platform/session_recording.h"
+#include "platform/session/session_recording.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 
 namespace platform {
 

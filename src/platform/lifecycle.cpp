@@ -7,21 +7,21 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/audio_engine.h"
+#include "platform/sound/audio_engine.h"
 #include "platform/backend.h"
-#include "platform/dos_clock.h"
-#include "platform/dos_files.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/pc/dos_files.h"
 #include "platform/event_pump.h"
-#include "platform/game_folders.h"
-#include "platform/headless.h"
-#include "platform/keyboard_buffer.h"
-#include "platform/memory_heap.h"
-#include "platform/mouse_driver.h"
-#include "platform/session_recording.h"
-#include "platform/sound_output.h"
-#include "platform/sound_trace.h"
-#include "platform/text_console.h"
-#include "platform/video_state.h"
+#include "platform/host/game_folders.h"
+#include "platform/headless/headless.h"
+#include "platform/pc/keyboard_buffer.h"
+#include "platform/pc/memory_heap.h"
+#include "platform/pc/mouse_driver.h"
+#include "platform/session/session_recording.h"
+#include "platform/sound/sound_output.h"
+#include "platform/sound/sound_trace.h"
+#include "platform/pc/text_console.h"
+#include "platform/pc/video_state.h"
 
 namespace platform {
 namespace {

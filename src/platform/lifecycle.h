@@ -1,7 +1,7 @@
 // Bringing the PC up and down; shared by main(), the test API and ExitProgram.
 #pragma once
 
-#include "platform/platform_options.h"
+#include "platform/host/platform_options.h"
 
 namespace platform {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/config_file.h"
-#include "platform/dos_files.h"
-#include "platform/game_folders.h"
+#include "platform/host/config_file.h"
+#include "platform/pc/dos_files.h"
+#include "platform/host/game_folders.h"
 #include "platform/idle_bench.h"
 #include "platform/platform.h"
-#include "platform/platform_options.h"
-#include "platform/session_recording.h"
+#include "platform/host/platform_options.h"
+#include "platform/session/session_recording.h"
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {

@@ -14,8 +14,8 @@
 
 #include "art/art.h"
 #include "art/screens.h"
-#include "platform/picture_scaler.h"
-#include "platform/png_writer.h"
+#include "platform/sdl/picture_scaler.h"
+#include "platform/host/png_writer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "packer/packer.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 namespace packer {
 namespace {

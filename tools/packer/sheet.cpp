@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "packer/packer.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 namespace packer {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_engine.h"
+#include "platform/sound/audio_engine.h"
 #include "sound/effect_synth.h"
 #include "sound/song_compiler.h"
 #include "sound/sound_tables.h"
