@@ -8,6 +8,8 @@
 # make web-play - serve that folder on 127.0.0.1 (WEB_PORT, default 8024)
 # make web-test - the browser build against the native one, under node and
 #                 in headless chromium
+# make web-bench - the browser build's download, first frame and CPU against
+#                 the native game's
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
@@ -16,7 +18,7 @@ WEB_PORT ?= 8024
 # Debian's emscripten finds its own node modules there.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: deps build play test sanitize-test gallery bench fuzz install package web web-play web-test clean
+.PHONY: deps build play test sanitize-test gallery bench fuzz install package web web-play web-test web-bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -77,6 +79,11 @@ web-test: web
 	tests/web/node_matches_native.sh build/game/vantorix build-web/node/vantorix_node.js build-web/test-node
 	cd tests/web/browser && npm ci --no-audit --no-fund --silent
 	cd tests/web/browser && SITE=../../../build-web/site NATIVE=../../../build/game/vantorix node --test
+
+web-bench: web
+	cmake --build --preset default --target vantorix -j $(JOBS)
+	cd tests/web/browser && npm ci --no-audit --no-fund --silent
+	cd tests/web/browser && SITE=../../../build-web/site NATIVE=../../../build/game/vantorix node budgets.js
 
 clean:
 	rm -rf build build-debug build-sanitize build-bench build-fuzz build-web

@@ -207,5 +207,41 @@ test('the site in headless chromium', async (t) => {
       .catch(() => assert.fail(`after the reload the title differs from the native shot in ${differing} pixels`));
   });
 
+  await t.test('Ctrl+F5 and the order form\'s print arrive as downloads', async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'vantorix-downloads-'));
+    t.after(() => fs.rmSync(downloads, {recursive: true, force: true}));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const arrived = (pattern) => until(`a download named like ${pattern}`, () => {
+      const name = fs.readdirSync(downloads).find((file) => pattern.test(file));
+      return name && fs.statSync(path.join(downloads, name)).size > 0 ? path.join(downloads, name) : null;
+    }, 5000);
+
+    await page.keyboard.down('Control');
+    await page.keyboard.press('F5');
+    await page.keyboard.up('Control');
+    const png = fs.readFileSync(await arrived(/^vantorix-\d{8}-\d{6}\.png$/));
+    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 200]);
+
+    // The main menu's Exit, two pages of news, then P on the closing text
+    // screen: the printout is what the native game sends to its printer file.
+    const printed = nativeRun('print', 'wait 12000\nclick left 160 100\nwait 2500\nclick left 160 133\nwait 2500\n' +
+                              'key Space\nwait 2500\nkey Space\nwait 2500\nkey p\nwait 2000\nquit\n');
+    const menu = await shot('menu');
+    await until('the main menu', async () => {
+      await page.mouse.click(...at(160, 100), {delay: 100});
+      await sleep(2500);
+      return differingPixels(await gamePixels(page), menu) === 0;
+    }, 15000);
+    await page.mouse.click(...at(160, 133), {delay: 100});
+    for (const key of ['Space', 'Space', 'p']) {
+      await sleep(2500);
+      await page.keyboard.press(key);
+    }
+    const form = fs.readFileSync(await arrived(/^vantorix-order-form\.txt$/));
+    assert.deepEqual(form, fs.readFileSync(path.join(printed, 'LPT1.TXT')));
+  });
+
   assert.deepEqual(problems, []);
 });
