@@ -30,10 +30,12 @@ const kInstallScript = 'key y\nwait 400\nkey Space\nwait 400\nkey Space\n';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Runs the native game headless with a script; returns its folder.
-function nativeRun(name, script) {
+// Runs the native game headless with a script, with the settings of an
+// earlier run's folder if given; returns its folder.
+function nativeRun(name, script, settingsFrom) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `vantorix-native-${name}-`));
   fs.writeFileSync(path.join(folder, 'script.txt'), script);
+  if (settingsFrom) fs.copyFileSync(path.join(settingsFrom, 'VTX.SAV'), path.join(folder, 'VTX.SAV'));
   // With a capture file the native game has a sound card, as the page has.
   execFileSync(native, ['--headless', `--data-dir=${path.dirname(native)}`, '--save-dir=.', '--script=script.txt',
                         '--audio-out=sound.wav',
@@ -227,7 +229,7 @@ test('the site in headless chromium', async (t) => {
     // The main menu's Exit, two pages of news, then P on the closing text
     // screen: the printout is what the native game sends to its printer file.
     const printed = nativeRun('print', 'wait 12000\nclick left 160 100\nwait 2500\nclick left 160 133\nwait 2500\n' +
-                              'key Space\nwait 2500\nkey Space\nwait 2500\nkey p\nwait 2000\nquit\n');
+                              'key Space\nwait 2500\nkey Space\nwait 2500\nkey p\nwait 2000\nquit\n', reference);
     const menu = await shot('menu');
     await until('the main menu', async () => {
       await page.mouse.click(...at(160, 100), {delay: 100});
