@@ -70,7 +70,7 @@ constexpr int64_t kBlinkPhaseUs = 16 * 1'000'000 / 70;
 // queued the game wakes this often to hand over the next.
 constexpr int64_t kFrameRetryUs = 8'000;
 // The worklet's queue is topped up at least this often while sound plays.
-constexpr int64_t kAudioRefillUs = 40'000;
+constexpr int64_t kAudioRefillUs = 60'000;
 constexpr int64_t kHiddenPollMs = 100;
 constexpr const char* kScreenshotFolder = "/tmp/screenshots";
 

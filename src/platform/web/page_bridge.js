@@ -52,9 +52,15 @@ mergeInto(LibraryManager.library, {
       return [Math.floor(x), Math.floor(y)];
     },
 
+    enterFullscreen: function() {
+      if (!document.fullscreenElement && document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen().catch(function() {});
+      }
+    },
+
     toggleFullscreen: function() {
       if (document.fullscreenElement) document.exitFullscreen();
-      else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function() {});
+      else VX.enterFullscreen();
     },
 
     // Browsers let sound start only after a gesture: the first one starts it.
@@ -91,18 +97,20 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var name = VX.keyName[key];
+      // AltGr arrives as Ctrl and Alt on some systems: what it types is a character.
+      var altGraph = event.getModifierState && event.getModifierState('AltGraph');
       if (/^F([1-9]|10)$/.test(key)) {
         name = (event.altKey ? 'Alt-' : event.ctrlKey ? 'Ctrl-' : event.shiftKey ? 'Shift-' : '') + key;
       } else if (name === 'Tab' && event.shiftKey) {
         name = 'Shift-Tab';
-      } else if (!name && (event.altKey || event.ctrlKey) && /^(Key[A-Z]|Digit[0-9])$/.test(event.code)) {
+      } else if (!name && !altGraph && (event.altKey || event.ctrlKey) && /^(Key[A-Z]|Digit[0-9])$/.test(event.code)) {
         // Alt and Ctrl with a letter or digit: the key itself, whatever the layout types.
         name = (event.altKey ? 'Alt-' : 'Ctrl-') + event.code.slice(-1).toLowerCase();
       }
       if (name) {
         VX.push(1, 0, 0, name);
         event.preventDefault();
-      } else if (Array.from(key).length === 1 && !event.ctrlKey && !event.metaKey) {
+      } else if (Array.from(key).length === 1 && (altGraph || !event.ctrlKey) && !event.metaKey) {
         VX.push(2, key.codePointAt(0));
         event.preventDefault();
       }
@@ -145,11 +153,14 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener('pointerup', function(event) { VX.onButton(event, false); });
       canvas.addEventListener('pointercancel', function(event) { VX.onButton(event, false); });
       canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-      canvas.addEventListener('dblclick', VX.toggleFullscreen);
+      // A double-click only enters fullscreen: quick shots in a mission
+      // must not throw the player out of it.
+      canvas.addEventListener('dblclick', VX.enterFullscreen);
       var full = document.getElementById('full');
       if (full) full.addEventListener('click', function(event) {
         VX.startAudio();
         VX.toggleFullscreen();
+        full.blur();  // keys are the game's, not the button's
         event.stopPropagation();
       });
       window.addEventListener('resize', VX.fit);
@@ -235,7 +246,7 @@ mergeInto(LibraryManager.library, {
     return VX.audio ? VX.audio.sampleRate : 0;
   },
 
-  // Frames the worklet should get now to stay about 100 ms ahead, in chunks
+  // Frames the worklet should get now to stay about 120 ms ahead, in chunks
   // of 40 ms or more (each message costs the page more than its samples);
   // -1 while sound has not started (or stands still).
   vantorix_web_audio_wanted__deps: ['$VX'],
@@ -244,7 +255,7 @@ mergeInto(LibraryManager.library, {
     if (!VX.node || audio.state !== 'running') return -1;
     var played = Math.floor(audio.currentTime * audio.sampleRate);
     if (VX.posted < played) VX.posted = played;  // it ran dry: start again from now
-    var lead = Math.floor(audio.sampleRate * 0.1);
+    var lead = Math.floor(audio.sampleRate * 0.12);
     var wanted = Math.min(lead, played + lead - VX.posted);
     return wanted >= Math.floor(audio.sampleRate * 0.04) ? wanted : 0;
   },
