@@ -222,12 +222,23 @@ void FileSeeds() {
   WriteText("headless_script", "keys", "# title, then the menu\nwait 3000\nkey Esc\nkey Alt-X\nkey F10\ntype Hello world\n");
   WriteText("headless_script", "mouse", "move 160 100\nclick left\nclick right 0 199\npress middle\nwait 10\nrelease middle\n");
   WriteText("headless_script", "files", "wait 100\r\nshot title\r\ndump state.bin\r\nquit\r\n");
-  WriteText("session_recording", "practice",
-            "vantorix-recording 1\nprogram Vantorix%200.1.0\nclock 12:00:00.00 43200000000\nsoundcard sb\n"
-            "free-memory 614400\nunlock-word DESERTSTORM\nprinter file\nparameter /2\n"
-            "file VTX.SAV 0000000001010001070800\nfile VTX.SCR none\nanswers\n"
-            "t k0 t+8 m0,320,100 t k0 m0,320,100 t+1 k0 m0,320,100 *6,6 *3,3 *9,6\n"
-            "k1 r0 r45 m1,251,64 *3,4 u0,0,1,200,62 t+2 c1 e0\n");
+  const std::string recordingHeader =
+      "vantorix-recording 1\nprogram Vantorix%200.1.0\nclock 12:00:00.00 43200000000\nsoundcard sb\n"
+      "free-memory 614400\nunlock-word DESERTSTORM\nprinter file\nparameter /2\n"
+      "file VTX.SAV 0000000001010001070800\nfile VTX.SCR none\n"
+      "data VTX.DAT 14101 abea4a28fd08ca26\nanswers\n";
+  const std::string practice = recordingHeader +
+                               "t k0 t+8 m0,320,100 t k0 m0,320,100 t+1 k0 m0,320,100 *6,6 *3,3 *9,6\n"
+                               "k1 r0 r45 m1,251,64 *3,4 u0,0,1,200,62 t+2 c1 e0\n";
+  WriteText("session_recording", "practice", practice);
+  // Replayed for real: the title clicked away, and the title's polls with a
+  // clock that swings back and forth.
+  WriteText("session_replay", "practice", practice);
+  WriteText("session_replay", "title_clicked",
+            recordingHeader + "t k0 t+8 m0,320,100 t k0 m0,320,100 t+1 k0 m0,320,100 *6,60 *3,3 *9,60\n"
+                              "t k0 m1,320,100 t k0 m0,320,100 t+1 k0 m0,320,100 *6,60 *3,3 *9,60 k1 r27 t c1 e0\n");
+  WriteText("session_replay", "swinging_clock",
+            recordingHeader + "t k0 t+8 m0,320,100 t+1 k0 m0,320,100 t+1573039 k0 m0,320,100 *6,600\n");
   auto line = [](std::initializer_list<std::string_view> arguments) {
     Bytes bytes;
     for (std::string_view a : arguments) {

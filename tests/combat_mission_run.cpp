@@ -1,15 +1,20 @@
 // Whole Combat missions on a headless PC: the ways one ends without results
-// (demonstration and pause box), and a mission played to its results.
+// (demonstration and pause box), a mission played to its results, and the
+// bursts of the trigger against the clock.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "case_names.h"
 #include "combat/combat_mission.h"
 #include "combat/combat_rules.h"
+#include "combat/combat_data.h"
 #include "combat/combat_state.h"
 #include "input/keyboard.h"
 #include "input/random.h"
+#include "platform/backend.h"
+#include "platform/pc/dos_clock.h"
 #include "scoring/results.h"
 #include "screens_fixture.h"
 
@@ -77,13 +82,14 @@ struct PlayedCase {
   const char* name;
   bool shoots;
   uint8_t difficulty;
+  uint32_t seed;
   bool campaignGoesOn;  // at least half the squad across, in this seed's battle
 };
 void PrintTo(const PlayedCase& c, std::ostream* out) { *out << c.name; }
 
 const PlayedCase kPlayers[] = {
-    {"PlayerWhoShootsAtTheWindows", true, 1, true},
-    {"IdlePlayerOnTheHardestLevel", false, 3, false},
+    {"PlayerWhoShootsAtTheWindows", true, 1, 8, true},
+    {"IdlePlayerOnTheHardestLevel", false, 3, 8, false},
 };
 
 class CombatMissionPlayed : public CombatMissionTest, public ::testing::WithParamInterface<PlayedCase> {};
@@ -91,6 +97,7 @@ class CombatMissionPlayed : public CombatMissionTest, public ::testing::WithPara
 TEST_P(CombatMissionPlayed, ToTheEndHandsItsResultToTheResultsScreen) {
   const PlayedCase& c = GetParam();
   Difficulty = c.difficulty;
+  RandomSeed = c.seed;
   // Clicks now and then (at the upper windows of layout 3, or on nothing
   // with the right button) that also take the results screen on.
   std::string script;
@@ -121,5 +128,47 @@ TEST_P(CombatMissionPlayed, ToTheEndHandsItsResultToTheResultsScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CombatMission, CombatMissionPlayed, ::testing::ValuesIn(kPlayers), CaseName());
+
+// The M-60's burst (mission 15) against the DOS clock: clicks spaced 990 ms
+// apart, which is 18 clock steps and 1.34 ms, so the presses fall at every
+// phase of a step; held not at all (press and release in one batch), briefly,
+// or past the burst. Each click fires one shot at the press and one at each of
+// the next five clock steps: none skipped, never two at one moment.
+TEST_F(CombatMissionTest, TheM60FiresOneShotAtThePressThenOnePerClockStepAtEveryPhase) {
+  constexpr int kClicks = 42;
+  constexpr int kHolds[] = {0, 100, 400};
+  constexpr int64_t kFirstMs = 3000, kSpacingMs = 990;
+  std::string script = "move 150 60\nwait " + std::to_string(kFirstMs) + "\n";
+  for (int i = 0; i < kClicks; ++i) {
+    const int hold = kHolds[i % 3];
+    script += "press left\nwait " + std::to_string(hold) + "\nrelease left\nwait " +
+              std::to_string(kSpacingMs - hold) + "\n";
+  }
+  script += "key Esc\nwait 1000\nkey Esc\n";
+  const int64_t startUs = platform::CurrentBackend().ElapsedMicroseconds();
+  platform::QueueScript(script);
+  CombatMission(15);
+  ASSERT_EQ(PlayState, 2) << "abandoned in the pause box after the clicks";
+
+  const uint8_t m60Shot = combat::kWeapons[3].shotEffect;
+  std::vector<int64_t> shots;
+  for (const SoundCall& call : SoundCalls()) {
+    if (call.function == kStartEffect && call.number == m60Shot) shots.push_back(call.ms);
+  }
+  ASSERT_EQ(shots.size(), size_t{6} * kClicks);
+  const int64_t dayStart = platform::ClockStartDayTime();
+  for (int i = 0; i < kClicks; ++i) {
+    const int64_t pressUs = startUs + (kFirstMs + i * kSpacingMs) * 1000;
+    const uint32_t pressTick = platform::TicksAtDayTime(dayStart + pressUs);
+    SCOPED_TRACE(testing::Message() << "click " << i << " at " << pressUs << " us, "
+                                    << pressUs - (platform::DayTimeOfTick(pressTick) - dayStart)
+                                    << " us into a clock step, held " << kHolds[i % 3] << " ms");
+    for (int shot = 0; shot < 6; ++shot) {
+      const int64_t dueUs =
+          shot == 0 ? pressUs : platform::DayTimeOfTick(pressTick + static_cast<uint32_t>(shot)) - dayStart;
+      EXPECT_EQ(shots[static_cast<size_t>(6 * i + shot)], dueUs / 1000) << "shot " << shot;
+    }
+  }
+}
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The configuration file: name = value lines under the command line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,12 +41,12 @@ TEST(ConfigFile, GoodLinesApplyBadLinesAreNamedAndSkipped) {
   EXPECT_EQ(options.unlockWord, platform::Options{}.unlockWord);
   EXPECT_EQ(options.saveDir, "/srv/saves");
   const std::vector<std::string> expected = {
-      "vantorix.conf:6: bad value 'gus' for soundcard: expected auto, none, adlib or sb",
-      "vantorix.conf:8: unknown option 'mystery'",
-      "vantorix.conf:9: option 'headless' is for the command line only",
-      "vantorix.conf:10: expected name = value, found 'just some words'",
-      "vantorix.conf:11: bad value '9LIVES' for unlock-word: expected a word that does not begin with a digit",
-      "vantorix.conf:12: bad value 'maybe' for fullscreen: expected yes or no",
+      "vantorix.conf:6: bad value 'gus' for soundcard: expected auto, none, adlib or sb (line ignored)",
+      "vantorix.conf:8: unknown option 'mystery' (line ignored)",
+      "vantorix.conf:9: option 'headless' is for the command line only (line ignored)",
+      "vantorix.conf:10: expected name = value, found 'just some words' (line ignored)",
+      "vantorix.conf:11: bad value '9LIVES' for unlock-word: expected a word that does not begin with a digit (line ignored)",
+      "vantorix.conf:12: bad value 'maybe' for fullscreen: expected yes or no (line ignored)",
   };
   EXPECT_EQ(problems, expected);
 }
@@ -100,6 +103,54 @@ TEST(ConfigFile, TheWrittenDefaultsReadBack) {
   EXPECT_EQ(options.unlockWord, defaults.unlockWord);
   EXPECT_EQ(options.printer, defaults.printer);
   EXPECT_EQ(text.find("#headless"), std::string::npos);
+}
+
+// A configuration file is bytes from outside: what a message quotes of it
+// carries no control bytes to the terminal and no megabytes, and a file of
+// nothing but bad lines says so in a few tens of lines.
+TEST(ConfigFile, BadLinesAreQuotedHarmlesslyAndCountedPastTwenty) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> expected;
+  };
+  const std::string longValue(10000, 'x');
+  std::string manyBadLines;
+  for (int i = 0; i < 1000; ++i) manyBadLines += "junk\n";
+  const Case cases[] = {
+      {"EscapeSequenceInAName", "\x1b]0;owned\x07 = 1\n",
+       {"c:1: unknown option '\\x1b]0;owned\\x07' (line ignored)"}},
+      {"ClearScreenInAValue", "scale = \x1b[2J\n",
+       {"c:1: bad value '\\x1b[2J' for scale: expected a whole number 1..16 (line ignored)"}},
+      {"ForgedLineAfterACarriageReturn", "junk\rvantorix: all well\n",
+       {"c:1: expected name = value, found 'junk\\x0dvantorix: all well' (line ignored)"}},
+      {"LongValue", "scale = " + longValue + "\n",
+       {"c:1: bad value '" + longValue.substr(0, 80) + "... (10000 bytes)' for scale: expected a whole number 1..16 (line ignored)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Options options;
+    std::vector<std::string> problems;
+    platform::ReadConfigText(c.text, "c", options, problems);
+    EXPECT_EQ(problems, c.expected);
+  }
+  platform::Options options;
+  std::vector<std::string> problems;
+  platform::ReadConfigText(manyBadLines, "c", options, problems);
+  ASSERT_EQ(problems.size(), 21u);
+  EXPECT_EQ(problems[19], "c:20: expected name = value, found 'junk' (line ignored)");
+  EXPECT_EQ(problems[20], "c: 980 more bad lines not shown");
+}
+
+TEST(ConfigFile, AFolderInItsPlaceIsNamed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vantorix_conf_folder_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  platform::Options options;
+  std::vector<std::string> problems;
+  platform::ReadConfigFile(folder.string(), options, problems);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(problems, std::vector<std::string>{folder.string() + " is a folder, not a file: no settings read from it"});
 }
 
 }  // namespace

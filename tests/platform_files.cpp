@@ -13,8 +13,8 @@
 #include <string>
 
 #include "ordinary_user.h"
-#include "platform/pc/dos_files.h"
 #include "platform/headless/headless.h"
+#include "platform/pc/dos_files.h"
 #include "platform/platform.h"
 #include "temp_folders.h"
 
@@ -108,6 +108,52 @@ TEST_F(DosFiles, ReplaceSwapsTheWholeFile) {
   ASSERT_EQ(platform::FileReplace("vtx.sav", "new", 3), 0);
   EXPECT_EQ(ReadWhole("VTX.SAV"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 1) << "no temporary file left";
+}
+
+// A player keeping VTX.SAV elsewhere (a synced drive) links it into the
+// folder: the rewrite goes to the link's target, through a temporary file in
+// the target's folder, and the link stays a link.
+TEST_F(DosFiles, ReplaceWritesALinkedFileWhereTheLinkLeads) {
+  struct Case {
+    const char* name;
+    const char* link;    // VTX.SAV -> this
+    const char* target;  // the file the bytes must reach
+  };
+  const Case cases[] = {
+      {"RelativeLink", "sync/vtx.sav", "sync/vtx.sav"},
+      {"LinkToALink", "sync/via.sav", "sync/vtx.sav"},
+      {"LinkThroughALinkedFolder", "synced/vtx.sav", "sync/vtx.sav"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("sync");
+    fs::remove_all("synced");
+    fs::remove("VTX.SAV");
+    fs::create_directory("sync");
+    Write("sync/vtx.sav", "old settings");
+    fs::create_symlink("vtx.sav", "sync/via.sav");
+    fs::create_directory_symlink("sync", "synced");
+    fs::create_symlink(c.link, "VTX.SAV");
+
+    ASSERT_EQ(platform::FileReplace("VTX.SAV", "new", 3), 0);
+    EXPECT_TRUE(fs::is_symlink("VTX.SAV"));
+    EXPECT_EQ(fs::read_symlink("VTX.SAV"), c.link);
+    EXPECT_EQ(ReadWhole(c.target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator("sync"), fs::directory_iterator{}), 2) << "no temporary file left";
+  }
+}
+
+// A link whose target is gone is neither replaced by a plain file (the synced
+// copy would stop receiving saves without a word) nor followed blindly: the
+// player hears that the target is missing.
+TEST_F(DosFiles, ReplaceThroughADanglingLinkSaysTheTargetIsMissing) {
+  fs::create_symlink("../gone/vtx.sav", "VTX.SAV");
+  testing::internal::CaptureStderr();
+  const int code = platform::FileReplace("VTX.SAV", "new", 3);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 3);
+  EXPECT_TRUE(fs::is_symlink("VTX.SAV"));
+  EXPECT_NE(message.find("VTX.SAV is a link to ../gone/vtx.sav, which is missing"), std::string::npos) << message;
 }
 
 TEST_F(DosFiles, ReplaceLeavesTheOldFileWhenTheWriteFails) {

@@ -72,6 +72,9 @@ TEST(HeadlessScript, ABadLineIsNamedByItsNumber) {
       {"shot", "line 1: shot takes one file name"},
       {"quit now", "line 1: quit takes nothing"},
       {"type", "line 1: type needs some text"},
+      // Bytes of the file reach the terminal escaped.
+      {"\x1b[2J 5", "line 1: unknown command '\\x1b[2J': '\\x1b[2J 5'"},
+      {"key \x1b]0;owned\x07", "line 1: unknown key '\\x1b]0;owned\\x07'"},
   };
   for (const Case& c : cases) {
     ParsedScript script;

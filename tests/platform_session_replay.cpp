@@ -95,6 +95,21 @@ TEST(SessionFormat, RepeatedPollsFoldIntoFewTokens) {
   EXPECT_EQ(Read(text, 100, error), entries);
 }
 
+// A game idle for hours repeats its polls without end; the recorder cuts the
+// run into folds no longer than a replay accepts.
+TEST(SessionFormat, ALongRunIsWrittenAsSeveralFoldsThatReadBack) {
+  std::vector<SessionEntry> entries;
+  for (uint64_t i = 0; i < 2 * platform::kLongestRun + 10; ++i) {
+    entries.push_back(Entry(AnswerKind::Time, 100));
+    entries.push_back(Entry(AnswerKind::KeyTest, 0));
+  }
+  const std::string text = Write(entries, 100);
+  EXPECT_EQ(text, "t k0 *2,65536 *2,65536 *2,65536 *2,65536 *2,18\n");
+  std::string error;
+  EXPECT_EQ(Read(text, 100, error), entries);
+  EXPECT_EQ(error, "");
+}
+
 struct DamagedCase {
   const char* name;
   const char* body;
@@ -114,6 +129,7 @@ const DamagedCase kDamagedBodies[] = {
     {"FoldBeforeAnyAnswer", "*2,5\n", "line 1: fold '*2,5' reaches back before the first answer"},
     {"FoldTooLong", "t k0\n*17,3\n", "line 2: bad fold '*17,3'"},
     {"FoldWithoutCount", "t k0 *2\n", "line 1: bad fold '*2'"},
+    {"FoldPastTheLongestRun", "t k0 *2,65537\n", "line 1: bad fold '*2,65537'"},
 };
 
 class DamagedBody : public ::testing::TestWithParam<DamagedCase> {};
@@ -173,6 +189,11 @@ const DamagedCase kDamagedHeaders[] = {
     {"UnknownLine", "vantorix-recording 1\nvolume 7\n", "line 2: unknown header line 'volume'"},
     {"DataHashShort", "vantorix-recording 1\ndata VTX.DAT 14101 abea4a28\n", "line 2: malformed 'data' line"},
     {"DataHashNotHex", "vantorix-recording 1\ndata VTX.DAT 14101 abea4a28fd08ca2g\n", "line 2: malformed 'data' line"},
+    {"DataInLowerCase", "vantorix-recording 1\ndata vtx.dat 14101 abea4a28fd08ca26\n",
+     "line 2: no data file of the game is called 'vtx.dat'"},
+    {"DataNameTooLong", "vantorix-recording 1\ndata VTXABCDEF.DAT 14101 abea4a28fd08ca26\n",
+     "line 2: no data file of the game is called 'VTXABCDEF.DAT'"},
+    {"StartFileTwice", "vantorix-recording 1\nfile VTX.SAV none\nfile VTX.SAV empty\n", "line 3: a second line for VTX.SAV"},
 };
 
 class DamagedHeader : public ::testing::TestWithParam<DamagedCase> {};

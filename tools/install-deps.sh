@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libadplug-dev zlib1g-dev
           libgtest-dev libgmock-dev dpkg-dev desktop-file-utils appstream
-          xvfb xdotool)
+          xvfb xdotool openbox x11-utils)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = web ] && packages+=(emscripten chromium python3)
 missing=()

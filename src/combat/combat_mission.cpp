@@ -143,8 +143,7 @@ void CombatFrame(CombatState& b) {
   PollSight(b);
   DrawLanes(b);
   while (b.tenths == b.lastTenths) {
-    PollSight(b);
-    b.twentieths = ClockTwentieths();
+    PollSight(b);  // reads ClockTwentieths for the burst
     b.tenths = ClockTenths();
   }
   b.lastTenths = b.tenths;

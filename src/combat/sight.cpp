@@ -4,6 +4,7 @@
 
 #include "combat/combat_state.h"
 #include "combat/posts.h"
+#include "input/clock.h"
 #include "input/mouse.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -69,9 +70,15 @@ void RunTrigger(CombatState& b, uint16_t buttons) {
   }
 }
 
+// The poll reads the clock itself, right after the mouse: the next shot of a
+// burst is due when the step it sees differs from the one the previous poll
+// saw. A step the frame loop read earlier may be stale by now, and a burst
+// begun on it would take the next real step for two (two shots at once) or
+// lose one.
 void PollSight(CombatState& b) {
   int16_t x = 0, y = 0;
   const uint16_t buttons = MouseStatus(x, y);
+  b.twentieths = ClockTwentieths();
   b.sightX = x;
   b.sightY = y;
   RunTrigger(b, buttons);

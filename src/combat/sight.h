@@ -6,8 +6,8 @@
 
 #include "combat/combat_state.h"
 
-// Reads the mouse, runs the trigger (a new burst or its next shot) and
-// redraws the sight at the mouse position.
+// Reads the mouse and the clock step, runs the trigger (a new burst or its
+// next shot) and redraws the sight at the mouse position.
 void PollSight(CombatState& b);
 // The trigger alone, for buttons just read with the sight at the mouse.
 void RunTrigger(CombatState& b, uint16_t buttons);

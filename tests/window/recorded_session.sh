@@ -28,19 +28,8 @@ pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
-
-# Under the sanitizers: the desktop bus library the window's toolkit loads
-# keeps a buffer to the end; what is ours is still checked.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work"
 
 started=$(date +%s)
 (cd "$work/game" && XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy exec "$binary" --scale=2 \

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/host/echoed_text.h"
+
 namespace platform {
 namespace {
 
@@ -34,7 +36,7 @@ int Button(std::string_view name) {
 }
 
 std::string UnknownButton(std::string_view name) {
-  return "unknown button '" + std::string(name) + "' (left, right or middle)";
+  return "unknown button " + Quoted(name) + " (left, right or middle)";
 }
 
 // One line being read: its words, the whole text, the script so far and its
@@ -69,7 +71,7 @@ std::string Key(ScriptLine& l) {
   if (l.Arguments() != 1) return "key takes one key name";
   const auto host = HostKeyFromName(l.words[1]);
   const auto bios = host ? MapHostKey(*host) : std::nullopt;
-  if (!bios) return "unknown key '" + std::string(l.words[1]) + "'";
+  if (!bios) return "unknown key " + Quoted(l.words[1]);
   l.event.key = *bios;
   l.Add(ScriptAction::Key);
   return {};
@@ -156,7 +158,7 @@ std::string RunCommand(ScriptLine& l) {
   for (const auto& [name, command] : kCommands) {
     if (name == l.words[0]) return command(l);
   }
-  return "unknown command '" + std::string(l.words[0]) + "'";
+  return "unknown command " + Quoted(l.words[0]);
 }
 
 }  // namespace
@@ -178,7 +180,7 @@ bool ParseScript(std::string_view text, ParsedScript& script, std::string& error
       ScriptLine l{line, std::move(words), ScriptEvent{}, script, now};
       l.event.line = lineNumber;
       if (const std::string problem = RunCommand(l); !problem.empty()) {
-        error = "line " + std::to_string(lineNumber) + ": " + problem + ": '" + std::string(line) + "'";
+        error = "line " + std::to_string(lineNumber) + ": " + problem + ": " + Quoted(line);
         return false;
       }
     }

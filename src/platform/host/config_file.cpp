@@ -7,10 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/host/echoed_text.h"
 #include "platform/host/game_folders.h"
 
 namespace platform {
 namespace {
+
+// A file of bad lines (a binary, a log) says so in a few tens of lines, not
+// in one per line.
+constexpr size_t kMostProblemsShown = 20;
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -28,6 +33,10 @@ std::string ConfigFilePath() {
 void ReadConfigText(std::string_view text, const std::string& fileName, Options& options,
                     std::vector<std::string>& problems) {
   int number = 0;
+  size_t found = 0;
+  auto problem = [&](const std::string& text) {
+    if (++found <= kMostProblemsShown) problems.push_back(text + " (line ignored)");
+  };
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -38,7 +47,7 @@ void ReadConfigText(std::string_view text, const std::string& fileName, Options&
     const std::string where = fileName + ":" + std::to_string(number) + ": ";
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      problems.push_back(where + "expected name = value, found '" + std::string(line) + "'");
+      problem(where + "expected name = value, found " + Quoted(line));
       continue;
     }
     // On a copy: a rejected line must leave nothing of itself behind.
@@ -47,14 +56,22 @@ void ReadConfigText(std::string_view text, const std::string& fileName, Options&
     if (ApplyConfigSetting(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), changed, error)) {
       options = changed;
     } else {
-      problems.push_back(where + error);
+      problem(where + error);
     }
+  }
+  if (found > kMostProblemsShown) {
+    problems.push_back(fileName + ": " + std::to_string(found - kMostProblemsShown) + " more bad lines not shown");
   }
 }
 
 void ReadConfigFile(const std::string& path, Options& options, std::vector<std::string>& problems) {
   std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return;
+  const std::filesystem::file_status status = std::filesystem::status(path, missing);
+  if (!std::filesystem::exists(status)) return;
+  if (std::filesystem::is_directory(status)) {
+    problems.push_back(path + " is a folder, not a file: no settings read from it");
+    return;
+  }
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   if (in) text << in.rdbuf();

@@ -92,10 +92,7 @@ bool TakesPlayerFiles(const std::string& folder) {
 }
 
 std::string LookUp(std::string_view name, bool record) {
-  for (const std::string& folder : dataFolders) {
-    const ResolvedName resolved = ResolveFileName(Join(folder, name));
-    if (resolved.exists) return resolved.path;
-  }
+  if (std::string found = FindDataFile(name); !found.empty()) return found;
   if (record && std::none_of(missingNotes.begin(), missingNotes.end(),
                              [&](const MissingNote& n) { return SameIgnoringCase(n.name, name); })) {
     std::string line = "vantorix: " + std::string(name) + " is in none of the folders searched: ";
@@ -194,6 +191,14 @@ void ResetGameFolders() {
 }
 
 const std::vector<std::string>& DataFolders() { return dataFolders; }
+
+std::string FindDataFile(std::string_view name) {
+  for (const std::string& folder : dataFolders) {
+    const ResolvedName resolved = ResolveFileName(Join(folder, name));
+    if (resolved.exists) return resolved.path;
+  }
+  return {};
+}
 
 const std::string& PlayerFolder() { return playerFolder; }
 

@@ -45,6 +45,9 @@ void ChooseGameFolders(const Options& options);
 void ResetGameFolders();
 
 const std::vector<std::string>& DataFolders();
+// A bare data name's path in the first data folder holding it (in any
+// case), or empty; never a note of a missing file.
+std::string FindDataFile(std::string_view name);
 const std::string& PlayerFolder();
 
 // The host path for a bare name the game opens: the player's files and

@@ -7,10 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/pc/dos_clock.h"
-#include "platform/sound/output_stage.h"
+#include "platform/host/echoed_text.h"
 #include "platform/host/parse_number.h"
 #include "platform/host/platform_options.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/sound/output_stage.h"
 
 namespace platform {
 namespace {
@@ -200,7 +201,7 @@ const OptionRow* FindOption(std::string_view name) {
 bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, std::string_view value,
                 Options& options, std::string& error) {
   if (row == nullptr) {
-    error = "unknown option " + option;
+    error = "unknown option " + Echoed(option);
     return false;
   }
   if (row->takes == Takes::Nothing && hasValue) {
@@ -212,7 +213,7 @@ bool ApplyValue(const OptionRow* row, const std::string& option, bool hasValue, 
     return false;
   }
   if (!row->apply(options, value)) {
-    error = "bad value '" + std::string(value) + "' for " + option + ": expected " + std::string(row->expected);
+    error = "bad value " + Quoted(value) + " for " + option + ": expected " + std::string(row->expected);
     return false;
   }
   return true;
@@ -257,11 +258,11 @@ bool InConfigFile(const OptionRow& row) {
 bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& options, std::string& error) {
   const OptionRow* row = FindOption(name);
   if (row == nullptr) {
-    error = "unknown option '" + std::string(name) + "'";
+    error = "unknown option " + Quoted(name);
     return false;
   }
   if (!InConfigFile(*row)) {
-    error = "option '" + std::string(name) + "' is for the command line only";
+    error = "option " + Quoted(name) + " is for the command line only";
     return false;
   }
   if (row->takes != Takes::Nothing) return ApplyValue(row, std::string(name), true, value, options, error);
@@ -272,7 +273,7 @@ bool ApplyConfigSetting(std::string_view name, std::string_view value, Options& 
     }
     return true;
   }
-  error = "bad value '" + std::string(value) + "' for " + std::string(name) + ": expected yes or no";
+  error = "bad value " + Quoted(value) + " for " + std::string(name) + ": expected yes or no";
   return false;
 }
 

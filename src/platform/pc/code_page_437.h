@@ -14,7 +14,7 @@ namespace platform {
 char32_t Cp437ToUnicode(uint8_t code);
 // A typed Unicode character as the byte that shows it: printable ASCII and
 // the characters of the upper half; nothing for the rest.
-std::optional<uint8_t> UnicodeToCp437(char32_t c);
+std::optional<uint8_t> Cp437FromUnicode(char32_t c);
 void AppendUtf8(std::string& out, char32_t c);
 // Bytes as UTF-8; printable ASCII unchanged.
 std::string Cp437ToUtf8(std::string_view bytes);

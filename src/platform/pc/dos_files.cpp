@@ -7,14 +7,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
-#include "platform/pc/file_names.h"
 #include "platform/host/game_folders.h"
-#include "platform/platform.h"
 #include "platform/host/platform_options.h"
+#include "platform/pc/file_names.h"
+#include "platform/pc/file_watch.h"
 #include "platform/pc/printer_device.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -138,6 +140,7 @@ int FileOpen(std::string_view name, FileAccess access, FileHandle& handle) {
   const ResolvedName resolved = ResolveFileName(HostPathFor(name, access != FileAccess::ReadOnly));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
   if (!resolved.exists) return Fail(kNotFound, ENOENT);
+  ReportFileOpen(resolved.path, access != FileAccess::ReadOnly);
   const int fd = open(resolved.path.c_str(), OpenFlags(access) | O_CLOEXEC);
   if (fd < 0) return Fail(OpenErrorCode(errno), errno);
   if (!IsRegularFile(fd)) {  // a folder (or a device) is no data file
@@ -160,6 +163,7 @@ int FileCreate(std::string_view name, FileHandle& handle) {
   // An existing file of another case is the same file to DOS.
   const ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
+  ReportFileOpen(resolved.path, true);
   const int fd = open(resolved.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(OpenErrorCode(errno), errno);
   OpenFile file;
@@ -313,6 +317,7 @@ int WriteAll(int fd, const void* data, uint32_t count) {
 // overwritten before the file is cut to length, so a full disk cannot leave
 // it empty.
 int RewriteInPlace(const std::string& path, const void* data, uint32_t count) {
+  ReportFileOpen(path, true);
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return Fail(OpenErrorCode(errno), errno);
   int error = WriteAll(fd, data, count);
@@ -324,16 +329,51 @@ int RewriteInPlace(const std::string& path, const void* data, uint32_t count) {
   return Replaced(path);
 }
 
+// The file a rewrite replaces: the path itself, or for a link (a player
+// keeping VTX.SAV on a synced drive) the file it leads to, resolved once, so
+// that the link stays and its target gets the new bytes. A link to nothing
+// is not replaced by a plain file; the player hears why.
+int ReplaceTarget(std::string_view name, ResolvedName& resolved) {
+  struct stat info {};
+  if (!resolved.exists || lstat(resolved.path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+  char* real = realpath(resolved.path.c_str(), nullptr);
+  if (real == nullptr) {
+    const int error = errno;
+    char target[4096];
+    const ssize_t length = readlink(resolved.path.c_str(), target, sizeof target - 1);
+    std::fflush(stdout);
+    std::fprintf(stderr, "vantorix: %s is a link to %s, which is missing: %s is not written\n",
+                 resolved.path.c_str(), length > 0 ? std::string(target, static_cast<size_t>(length)).c_str() : "?",
+                 std::string(name).c_str());
+    return Fail(kPathNotFound, error);
+  }
+  resolved.path = real;
+  std::free(real);
+  return 0;
+}
+
+// After a rename the new name lives in the folder: without the folder on
+// disk, a power cut may bring back the old file, or none.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 }  // namespace
 
 int FileReplace(std::string_view name, const void* data, uint32_t count) {
   if (IsPrinterName(name)) return Fail(kAccessDenied, 0);
-  const ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
+  ResolvedName resolved = ResolveFileName(HostPathFor(name, true));
   if (resolved.folderMissing) return Fail(kPathNotFound, ENOENT);
+  if (const int code = ReplaceTarget(name, resolved); code != 0) return code;
   if (resolved.exists) {
     if (const int code = CheckExistingFile(resolved.path); code != 0) return code;
   }
   std::string temporary = TemporaryPattern(FolderOf(resolved.path));
+  ReportFileOpen(temporary, true);
+  ReportFileOpen(resolved.path, true);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
     if (resolved.exists) return RewriteInPlace(resolved.path, data, count);
@@ -359,6 +399,7 @@ int FileReplace(std::string_view name, const void* data, uint32_t count) {
     if (resolved.exists) return RewriteInPlace(resolved.path, data, count);
     return Fail(kAccessDenied, error);
   }
+  SyncFolder(FolderOf(resolved.path));
   lastErrno = 0;
   return Replaced(resolved.path);
 }
@@ -370,6 +411,7 @@ int FileReplaceCheck(std::string_view name) {
   if (resolved.exists) return CheckExistingFile(resolved.path);
   // A new file needs a folder that takes one: try it with a temporary file.
   std::string temporary = TemporaryPattern(FolderOf(resolved.path));
+  ReportFileOpen(temporary, true);
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return Fail(kAccessDenied, errno);
   close(fd);

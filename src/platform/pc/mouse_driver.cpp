@@ -11,10 +11,12 @@
 namespace platform {
 namespace {
 
-struct ButtonCounters {
-  uint16_t releases = 0;
-  uint16_t releaseX = 0;
-  uint16_t releaseY = 0;
+// One button's counts and last place for function 5 (presses) or 6
+// (releases).
+struct ButtonCounter {
+  uint16_t count = 0;
+  uint16_t x = 0;
+  uint16_t y = 0;
 };
 
 struct MouseState {
@@ -22,8 +24,13 @@ struct MouseState {
   int y = 100;
   int minX = 0, maxX = kMouseMaxX;
   int minY = 0, maxY = kMouseMaxY;
-  uint16_t buttons = 0;
-  std::array<ButtonCounters, 3> counters{};
+  uint16_t buttons = 0;  // as the host reports them now
+  // Presses no button reading has shown yet. A press and its release can
+  // reach us in one batch of host events (a quick click, a touchpad's tap);
+  // the program still sees the button down once, and up at the next reading.
+  uint16_t unseenPresses = 0;
+  std::array<ButtonCounter, 3> presses{};
+  std::array<ButtonCounter, 3> releases{};
 };
 
 MouseState mouse;
@@ -43,6 +50,36 @@ void SetRange(uint16_t first, uint16_t second, int& lo, int& hi) {
   hi = b;
 }
 
+void Count(ButtonCounter& counter) {
+  if (counter.count < 0xFFFF) ++counter.count;
+  counter.x = static_cast<uint16_t>(mouse.x);
+  counter.y = static_cast<uint16_t>(mouse.y);
+}
+
+// The buttons a reading (functions 3, 5 and 6) reports: a press is shown at
+// least once, however soon it was released.
+uint16_t ReadButtons() {
+  const uint16_t shown = mouse.buttons | mouse.unseenPresses;
+  mouse.unseenPresses = 0;
+  return shown;
+}
+
+// Function 5 or 6 for one button: the buttons, then the count since the last
+// call (cleared) and where the last one happened.
+void ButtonData(MouseRegisters& r, std::array<ButtonCounter, 3>& counters) {
+  const uint16_t button = r.bx;
+  r.ax = ReadButtons();
+  if (button <= 2) {
+    ButtonCounter& counter = counters[button];
+    r.bx = counter.count;
+    r.cx = counter.x;
+    r.dx = counter.y;
+    counter.count = 0;
+  } else {
+    r.bx = 0;
+  }
+}
+
 }  // namespace
 
 void MouseMoveTo(int x, int y) {
@@ -57,16 +94,14 @@ void MouseButtonChange(int button, bool down) {
   if (button < 0 || button > 2) return;
   const uint16_t bit = static_cast<uint16_t>(1u << button);
   const bool wasDown = (mouse.buttons & bit) != 0;
+  if (down == wasDown) return;
   if (down) {
     mouse.buttons |= bit;
+    mouse.unseenPresses |= bit;
+    Count(mouse.presses[button]);
   } else {
     mouse.buttons &= static_cast<uint16_t>(~bit);
-    if (wasDown) {
-      ButtonCounters& counters = mouse.counters[button];
-      if (counters.releases < 0xFFFF) ++counters.releases;
-      counters.releaseX = static_cast<uint16_t>(mouse.x);
-      counters.releaseY = static_cast<uint16_t>(mouse.y);
-    }
+    Count(mouse.releases[button]);
   }
 }
 
@@ -74,25 +109,6 @@ void ResetMouse() { mouse = MouseState{}; }
 
 int MouseX() { return mouse.x; }
 int MouseY() { return mouse.y; }
-
-MousePoint WindowToMouse(const PictureArea& area, int windowX, int windowY) {
-  if (area.width <= 0 || area.height <= 0) return {mouse.x, mouse.y};
-  const int64_t px = std::clamp<int64_t>(windowX - area.x, 0, area.width - 1);
-  const int64_t py = std::clamp<int64_t>(windowY - area.y, 0, area.height - 1);
-  return {static_cast<int>(px * (kMouseMaxX + 1) / area.width), static_cast<int>(py * (kMouseMaxY + 1) / area.height)};
-}
-
-MousePoint MouseToWindow(const PictureArea& area, int mouseX, int mouseY) {
-  // The game pixel's middle: x counts in steps of two on the doubled scale.
-  const int64_t gameX = std::clamp(mouseX, 0, kMouseMaxX) / 2;
-  const int64_t gameY = std::clamp(mouseY, 0, kMouseMaxY);
-  return {area.x + static_cast<int>((2 * gameX + 1) * area.width / (kMouseMaxX + 1)),
-          area.y + static_cast<int>((2 * gameY + 1) * area.height / (2 * (kMouseMaxY + 1)))};
-}
-
-bool InsidePicture(const PictureArea& area, int windowX, int windowY) {
-  return windowX >= area.x && windowX < area.x + area.width && windowY >= area.y && windowY < area.y + area.height;
-}
 
 void SetMousePositionListener(void (*listener)(int x, int y)) { positionListener = listener; }
 
@@ -103,13 +119,13 @@ void MouseInterrupt(MouseRegisters& r) {
     case 0: {  // reset
       const uint16_t buttons = mouse.buttons;
       mouse = MouseState{};
-      mouse.buttons = buttons;  // what is held stays held
+      mouse.buttons = buttons;  // what is held stays held; counts start again
       r.ax = 0xFFFF;
       r.bx = 3;
       break;
     }
     case 3:  // status
-      r.bx = mouse.buttons;
+      r.bx = ReadButtons();
       r.cx = static_cast<uint16_t>(mouse.x);
       r.dx = static_cast<uint16_t>(mouse.y);
       SessionMouseStatus(r);
@@ -118,18 +134,12 @@ void MouseInterrupt(MouseRegisters& r) {
       MouseMoveTo(static_cast<int16_t>(r.cx), static_cast<int16_t>(r.dx));
       if (positionListener != nullptr) positionListener(mouse.x, mouse.y);
       break;
+    case 5:  // button press data (not recorded: the game reads only releases)
+      ButtonData(r, mouse.presses);
+      break;
     case 6: {  // button release data
       const uint16_t button = r.bx;
-      r.ax = mouse.buttons;
-      if (button <= 2) {
-        ButtonCounters& counters = mouse.counters[button];
-        r.bx = counters.releases;
-        r.cx = counters.releaseX;
-        r.dx = counters.releaseY;
-        counters.releases = 0;
-      } else {
-        r.bx = 0;
-      }
+      ButtonData(r, mouse.releases);
       SessionMouseRelease(button, r);
       break;
     }

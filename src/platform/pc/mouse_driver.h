@@ -21,21 +21,6 @@ void ResetMouse();
 int MouseX();
 int MouseY();
 
-// Where the picture lies in the window, in window pixels.
-struct PictureArea {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-struct MousePoint {
-  int x = 0, y = 0;
-};
-// A window point to the driver's units (x 0..639 on the doubled scale,
-// y 0..199), clamped to the picture but not to the ranges: MouseMoveTo
-// applies those.
-MousePoint WindowToMouse(const PictureArea& area, int windowX, int windowY);
-// The window point that maps back to the driver position (the middle of
-// its game pixel).
-MousePoint MouseToWindow(const PictureArea& area, int mouseX, int mouseY);
-bool InsidePicture(const PictureArea& area, int windowX, int windowY);
 // Called when the game sets the position (function 4) with the clamped
 // position, so a backend can move the host pointer there too.
 void SetMousePositionListener(void (*listener)(int x, int y));

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/pc/file_watch.h"
+
 namespace platform {
 
 PrinterOutput OpenPrinter(const std::string& setting) {
@@ -13,6 +15,7 @@ PrinterOutput OpenPrinter(const std::string& setting) {
     printer.stream = popen(setting.c_str() + 1, "w");
     printer.pipe = true;
   } else {
+    ReportFileOpen(setting, true);
     printer.stream = std::fopen(setting.c_str(), "ab");
   }
   if (printer.stream == nullptr) {

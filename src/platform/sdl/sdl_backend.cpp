@@ -1,115 +1,52 @@
-// The SDL2 backend: the game's screen in a window, keyboard and mouse from
-// it, real time. Frames are shown when graphics memory, the DAC or the text
-// screen changed, at most once per display refresh.
+// The SDL2 backend's event loop: the window and its audio device, real
+// time that stands still while the window is away, keys and typed text,
+// the title's notices, screenshots and fullscreen. The picture is the
+// presenter's, the mouse the SdlMouse's.
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/backend.h"
-#include "platform/pc/code_page_437.h"
-#include "platform/pc/dos_clock.h"
 #include "platform/event_pump.h"
-#include "platform/pc/frame_render.h"
-#include "platform/sdl/held_stderr.h"
-#include "platform/pc/key_mapping.h"
-#include "platform/pc/keyboard_buffer.h"
-#include "platform/pc/mouse_driver.h"
-#include "platform/sdl/pausable_clock.h"
-#include "platform/sdl/picture_scaler.h"
+#include "platform/headless/wave_capture.h"
 #include "platform/host/platform_options.h"
 #include "platform/host/screenshot.h"
-#include "platform/pc/shown_screen.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/pc/frame_render.h"
+#include "platform/pc/key_mapping.h"
+#include "platform/pc/keyboard_buffer.h"
 #include "platform/pc/video_state.h"
-#include "platform/headless/wave_capture.h"
+#include "platform/sdl/held_stderr.h"
+#include "platform/sdl/pausable_clock.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_mouse.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_manager.h"
+#include "platform/sound/engine_sound_output.h"
 
 namespace platform {
 namespace {
 
-constexpr int kMaxRefreshHz = 70;
 // Blinking text and the text cursor change phase every 16 frames of 70 Hz.
 constexpr int64_t kBlinkPhaseUs = 16 * 1'000'000 / 70;
-
-std::optional<HostKey> NamedHostKey(SDL_Keycode key, bool numLock) {
-  HostKey host;
-  switch (key) {
-    case SDLK_ESCAPE: host.name = KeyName::Esc; return host;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: host.name = KeyName::Enter; return host;
-    case SDLK_BACKSPACE: host.name = KeyName::Backspace; return host;
-    case SDLK_TAB: host.name = KeyName::Tab; return host;
-    case SDLK_UP: host.name = KeyName::Up; return host;
-    case SDLK_DOWN: host.name = KeyName::Down; return host;
-    case SDLK_LEFT: host.name = KeyName::Left; return host;
-    case SDLK_RIGHT: host.name = KeyName::Right; return host;
-    case SDLK_HOME: host.name = KeyName::Home; return host;
-    case SDLK_END: host.name = KeyName::End; return host;
-    case SDLK_PAGEUP: host.name = KeyName::PageUp; return host;
-    case SDLK_PAGEDOWN: host.name = KeyName::PageDown; return host;
-    case SDLK_INSERT: host.name = KeyName::Insert; return host;
-    case SDLK_DELETE: host.name = KeyName::Delete; return host;
-    default: break;
-  }
-  if (!numLock) {  // the keypad's second labels
-    switch (key) {
-      case SDLK_KP_8: host.name = KeyName::Up; return host;
-      case SDLK_KP_2: host.name = KeyName::Down; return host;
-      case SDLK_KP_4: host.name = KeyName::Left; return host;
-      case SDLK_KP_6: host.name = KeyName::Right; return host;
-      case SDLK_KP_7: host.name = KeyName::Home; return host;
-      case SDLK_KP_1: host.name = KeyName::End; return host;
-      case SDLK_KP_9: host.name = KeyName::PageUp; return host;
-      case SDLK_KP_3: host.name = KeyName::PageDown; return host;
-      case SDLK_KP_0: host.name = KeyName::Insert; return host;
-      case SDLK_KP_PERIOD: host.name = KeyName::Delete; return host;
-      default: break;
-    }
-  }
-  if (key >= SDLK_F1 && key <= SDLK_F10) {
-    host.name = static_cast<KeyName>(static_cast<int>(KeyName::F1) + (key - SDLK_F1));
-    return host;
-  }
-  return std::nullopt;
-}
-
-std::vector<char32_t> DecodeUtf8(const char* text) {
-  std::vector<char32_t> out;
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    char32_t c = *p;
-    int extra = 0;
-    if (c >= 0xF0) { c &= 0x07; extra = 3; }
-    else if (c >= 0xE0) { c &= 0x0F; extra = 2; }
-    else if (c >= 0xC0) { c &= 0x1F; extra = 1; }
-    ++p;
-    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
-    out.push_back(c);
-  }
-  return out;
-}
 
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const Options& options)
-      : aspect_(options.aspect),
-        scalerKind_(options.scaler),
-        mouseMode_(options.mouse),
-        mouseSpeed_(options.mouseSpeed),
-        pauseInactive_(options.pauseInactive),
+      : pauseInactive_(options.pauseInactive),
         screenshotFolder_(ScreenshotFolder(options.screenshotDir)),
-        presentStatsPath_(options.presentStats) {
+        presenter_(options.aspect, options.scaler, options.presentStats, hostStart_) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours ask the game to close
     SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_SCALING, "0");
     // The window surface straight on the X server's shared memory: where the
@@ -117,9 +54,12 @@ class SdlBackend final : public Backend {
     // the renderer, and it loads no OpenGL stack.
     if (options.present != PresentPath::Renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The click that focuses the window acts where it lands, as in any
+    // desktop program; the pointer's place is taken from the click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     StartVideo();
     const int baseWidth = kScreenWidth;
-    const int baseHeight = BaseHeight();
+    const int baseHeight = PictureBaseHeight(options.aspect);
     int scale = options.scale;
     if (scale <= 0) {
       SDL_Rect usable{0, 0, 1280, 960};
@@ -135,30 +75,19 @@ class SdlBackend final : public Backend {
     windowedHeight_ = baseHeight * scale;
     SDL_SetWindowMinimumSize(window_, baseWidth, baseHeight);
     SetIcon();
-    if (options.present != PresentPath::Renderer) {
-      SDL_Surface* surface = SDL_GetWindowSurface(window_);
-      useSurface_ = surface != nullptr && SurfaceFormatFits(surface->format->format);
-      if (!useSurface_ && options.present == PresentPath::Surface) Fail("cannot draw into the window's surface");
-    }
-    if (!useSurface_) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      if (renderer_ == nullptr) Fail("cannot draw into the window");
-    }
+    if (const auto failed = presenter_.Open(window_, options.present)) Fail(failed->c_str());
 
     int refresh = kMaxRefreshHz;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
       refresh = std::min(mode.refresh_rate, kMaxRefreshHz);
     }
-    presentIntervalUs_ = 1'000'000 / refresh;
+    presenter_.SetRefreshRate(refresh);
     OpenAudio(options.soundCard);
-    instance_ = this;
-    SetMousePositionListener(&SdlBackend::OnGameSetsPosition);
-    if (mouseMode_ == MouseMode::Capture) SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    mouse_ = std::make_unique<SdlMouse>(window_, options.mouse, options.mouseSpeed, presenter_, clock_);
     SDL_StartTextInput();
     hostStart_ = std::chrono::steady_clock::now();
-    forceRedraw_ = true;
+    presenter_.ForceRedraw();
     UpdateTitle();
   }
 
@@ -173,11 +102,11 @@ class SdlBackend final : public Backend {
     // Unfocused or minimised: the game stands still here until the player
     // comes back (or closes the window).
     while (window_ != nullptr && clock_.paused() && !CloseRequested()) {
-      if (forceRedraw_) Present();
+      if (presenter_.RedrawForced()) presenter_.Present(BlinkOn());
       UpdateTitle();
       if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
     }
-    PresentIfDue();
+    if (window_ != nullptr) presenter_.PresentIfDue(ElapsedMicroseconds(), BlinkOn());
     UpdateTitle();
     return input;
   }
@@ -195,15 +124,13 @@ class SdlBackend final : public Backend {
 
   void Shutdown() override {
     if (window_ == nullptr) return;
-    WritePresentStats();
-    SetMousePositionListener(nullptr);
-    instance_ = nullptr;
+    presenter_.WriteStats();
+    mouse_.reset();
     if (audioDevice_ != 0) {
       SDL_CloseAudioDevice(audioDevice_);
       audioDevice_ = 0;
     }
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    presenter_.Close();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -284,11 +211,6 @@ class SdlBackend final : public Backend {
     std::exit(1);
   }
 
-  // Our pixels are 0xAARRGGBB; a surface of that layout takes them as they are.
-  static bool SurfaceFormatFits(Uint32 format) {
-    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-  }
-
   void SetIcon() {
     const WindowIconImage icon = CurrentWindowIconImage();
     if (icon.argb == nullptr || icon.size <= 0) return;
@@ -304,13 +226,11 @@ class SdlBackend final : public Backend {
         .count();
   }
 
-  int BaseHeight() const { return aspect_ == Aspect::Square ? kScreenHeight : kScreenHeight * 6 / 5; }
-
   // Sleeps until the given elapsed time, a due frame or input.
   void WaitUntil(int64_t targetUs) {
     if (window_ == nullptr) return;
     int64_t wake = targetUs;
-    if (pendingPresent_) wake = std::min(wake, lastPresentUs_ + presentIntervalUs_);
+    if (const auto due = presenter_.DueAt()) wake = std::min(wake, *due);
     if (Video().mode != kGraphicsMode) wake = std::min(wake, (ElapsedMicroseconds() / kBlinkPhaseUs + 1) * kBlinkPhaseUs);
     if (noticeUntilUs_ >= 0) wake = std::min(wake, noticeUntilUs_ - hostToElapsedOffset());
     const int64_t waitUs = wake - ElapsedMicroseconds();
@@ -322,166 +242,6 @@ class SdlBackend final : public Backend {
 
   bool BlinkOn() const { return (ElapsedMicroseconds() / kBlinkPhaseUs) % 2 == 0; }
 
-  void PresentIfDue() {
-    if (window_ == nullptr) return;
-    const bool changed = forceRedraw_ || shown_.Changed(BlinkOn());
-    if (!changed) {
-      pendingPresent_ = false;
-      return;
-    }
-    const int64_t now = ElapsedMicroseconds();
-    if (now - lastPresentUs_ < presentIntervalUs_) {
-      pendingPresent_ = true;
-      return;
-    }
-    Present();
-    lastPresentUs_ = now;
-    pendingPresent_ = false;
-  }
-
-  // The drawing area's size in its own pixels (the window surface's or the
-  // renderer's output).
-  void OutputSize(int& width, int& height) const {
-    width = height = 0;
-    if (useSurface_) {
-      SDL_GetWindowSize(window_, &width, &height);
-    } else {
-      SDL_GetRendererOutputSize(renderer_, &width, &height);
-    }
-  }
-
-  // The largest whole multiple of the 4:3 (or square) picture that fits,
-  // black borders around; fitted when the window is smaller.
-  SDL_Rect PictureRect(int width, int height) const {
-    const int baseWidth = kScreenWidth, baseHeight = BaseHeight();
-    SDL_Rect rect{0, 0, 0, 0};
-    const int scale = std::min(width / baseWidth, height / baseHeight);
-    if (scale >= 1) {
-      rect.w = baseWidth * scale;
-      rect.h = baseHeight * scale;
-    } else if (width * baseHeight > height * baseWidth) {
-      rect.h = height;
-      rect.w = height * baseWidth / baseHeight;
-    } else {
-      rect.w = width;
-      rect.h = width * baseHeight / baseWidth;
-    }
-    rect.x = (width - rect.w) / 2;
-    rect.y = (height - rect.h) / 2;
-    return rect;
-  }
-
-  // The picture's place in window coordinates (the renderer's output may
-  // have more pixels than the window on high-density screens).
-  PictureArea WindowPictureArea() const {
-    int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
-    OutputSize(outputWidth, outputHeight);
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    if (outputWidth <= 0 || outputHeight <= 0) return {};
-    const SDL_Rect rect = PictureRect(outputWidth, outputHeight);
-    return {rect.x * windowWidth / outputWidth, rect.y * windowHeight / outputHeight,
-            rect.w * windowWidth / outputWidth, rect.h * windowHeight / outputHeight};
-  }
-
-  // Runs of source rows that differ from the frame shown before; nearby runs
-  // are joined (one update of a few unchanged rows is cheaper than two).
-  std::vector<std::pair<int, int>> ChangedRows(bool everything) const {
-    std::vector<std::pair<int, int>> runs;
-    if (everything || frame_.width != shownFrame_.width || frame_.height != shownFrame_.height) {
-      runs.emplace_back(0, frame_.height);
-      return runs;
-    }
-    const size_t rowBytes = static_cast<size_t>(frame_.width) * 4;
-    for (int y = 0; y < frame_.height; ++y) {
-      const size_t offset = static_cast<size_t>(y) * frame_.width;
-      if (std::memcmp(frame_.pixels.data() + offset, shownFrame_.pixels.data() + offset, rowBytes) == 0) continue;
-      if (!runs.empty() && y - runs.back().second <= 4) runs.back().second = y + 1;
-      else runs.emplace_back(y, y + 1);
-    }
-    return runs;
-  }
-
-  void Present() {
-    const auto started = std::chrono::steady_clock::now();
-    shown_.Take(frame_, BlinkOn());
-    int width = 0, height = 0;
-    OutputSize(width, height);
-    const SDL_Rect rect = PictureRect(width, height);
-    bool everything = forceRedraw_ || width != shownOutputWidth_ || height != shownOutputHeight_;
-    forceRedraw_ = false;
-    if (rect.w <= 0 || rect.h <= 0) return;
-    scaler_.Configure(frame_.width, frame_.height, rect.w, rect.h, scalerKind_);
-    if (useSurface_) {
-      SDL_Surface* surface = SDL_GetWindowSurface(window_);
-      if (surface == nullptr || surface->w < rect.x + rect.w || surface->h < rect.y + rect.h) {
-        forceRedraw_ = true;  // the window is changing size: draw at its next event
-        return;
-      }
-      if (everything) SDL_FillRect(surface, nullptr, 0);
-      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-      auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch + rect.x * 4;
-      std::vector<SDL_Rect> updates;
-      for (const auto& [first, end] : ChangedRows(everything)) {
-        int targetFirst = 0, targetEnd = 0;
-        scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
-        scaler_.Scale(frame_.pixels.data(), origin, surface->pitch, targetFirst, targetEnd);
-        updates.push_back({rect.x, rect.y + targetFirst, rect.w, targetEnd - targetFirst});
-      }
-      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-      if (everything) SDL_UpdateWindowSurface(window_);
-      else if (!updates.empty()) SDL_UpdateWindowSurfaceRects(window_, updates.data(), static_cast<int>(updates.size()));
-    } else {
-      PresentThroughRenderer(rect, everything);
-    }
-    shownOutputWidth_ = width;
-    shownOutputHeight_ = height;
-    std::swap(shownFrame_, frame_);
-    RecordPresent(started);
-  }
-
-  // The scaled picture in a texture of its own size, copied one to one.
-  void PresentThroughRenderer(const SDL_Rect& rect, bool everything) {
-    if (texture_ == nullptr || textureWidth_ != rect.w || textureHeight_ != rect.h) {
-      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
-      textureWidth_ = rect.w;
-      textureHeight_ = rect.h;
-      scaled_.assign(static_cast<size_t>(rect.w) * rect.h, 0);
-      everything = true;
-      if (texture_ == nullptr) return;
-    }
-    auto* pixels = reinterpret_cast<uint8_t*>(scaled_.data());
-    for (const auto& [first, end] : ChangedRows(everything)) {
-      int targetFirst = 0, targetEnd = 0;
-      scaler_.TargetRowsFor(first, end, targetFirst, targetEnd);
-      scaler_.Scale(frame_.pixels.data(), pixels, rect.w * 4, targetFirst, targetEnd);
-      const SDL_Rect rows{0, targetFirst, rect.w, targetEnd - targetFirst};
-      SDL_UpdateTexture(texture_, &rows, pixels + static_cast<size_t>(targetFirst) * rect.w * 4, rect.w * 4);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
-    SDL_RenderPresent(renderer_);
-  }
-
-  // For the benchmark (--present-stats): when each present came and what it cost.
-  void RecordPresent(std::chrono::steady_clock::time_point started) {
-    if (presentStatsPath_.empty()) return;
-    const auto now = std::chrono::steady_clock::now();
-    presentLog_.push_back({std::chrono::duration_cast<std::chrono::microseconds>(now - hostStart_).count(),
-                           std::chrono::duration_cast<std::chrono::microseconds>(now - started).count()});
-  }
-
-  void WritePresentStats() const {
-    if (presentStatsPath_.empty()) return;
-    std::FILE* file = std::fopen(presentStatsPath_.c_str(), "w");
-    if (file == nullptr) return;
-    std::fprintf(file, "# microseconds since start, present cost in microseconds (%s)\n",
-                 useSurface_ ? "window surface" : "renderer");
-    for (const auto& [when, cost] : presentLog_) std::fprintf(file, "%lld %lld\n", static_cast<long long>(when), static_cast<long long>(cost));
-    std::fclose(file);
-  }
-
   // The window's title says what the player may need to know: how to free
   // the mouse, that the game is paused, that a screenshot was saved.
   void UpdateTitle() {
@@ -490,11 +250,10 @@ class SdlBackend final : public Backend {
       noticeUntilUs_ = -1;
       notice_.clear();
     }
+    const char* mouseHint = mouse_ != nullptr ? mouse_->TitleHint() : "";
     if (!notice_.empty()) title += " - " + notice_;
     else if (clock_.paused()) title += " - paused";
-    else if (mouseMode_ == MouseMode::Capture) {
-      title += captured_ ? " - Ctrl+F10 releases the mouse" : " - click or Ctrl+F10 captures the mouse";
-    }
+    else if (*mouseHint != '\0') title += std::string(" - ") + mouseHint;
     if (title == title_) return;
     title_ = title;
     SDL_SetWindowTitle(window_, title.c_str());
@@ -508,7 +267,7 @@ class SdlBackend final : public Backend {
 
   void SaveScreenshotNow() {
     std::string error;
-    Frame shown = shownFrame_;
+    Frame shown = presenter_.ShownFrame();
     if (shown.pixels.empty()) RenderFrame(shown, BlinkOn());
     const std::string path = SaveScreenshot(screenshotFolder_, shown, std::time(nullptr), error);
     if (path.empty()) {
@@ -531,48 +290,7 @@ class SdlBackend final : public Backend {
     if (!clock_.paused()) return;
     clock_.Resume(HostMicroseconds());
     if (audioDevice_ != 0) SDL_PauseAudioDevice(audioDevice_, 0);
-    forceRedraw_ = true;
-    UpdateTitle();
-  }
-
-  // Seamless mouse: the host pointer's place over the picture is the game's
-  // pointer; the system cursor shows only over the borders.
-  void FollowHostPointer(int windowX, int windowY) {
-    const PictureArea area = WindowPictureArea();
-    const bool inside = InsidePicture(area, windowX, windowY);
-    if (inside != cursorHidden_) {
-      SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
-      cursorHidden_ = inside;
-    }
-    const MousePoint point = WindowToMouse(area, windowX, windowY);
-    MouseMoveTo(point.x, point.y);
-  }
-
-  // The game moved its pointer (function 4): the host pointer follows, as
-  // long as it is over our window.
-  static void OnGameSetsPosition(int x, int y) {
-    SdlBackend* self = instance_;
-    if (self == nullptr || self->mouseMode_ != MouseMode::Seamless || self->clock_.paused()) return;
-    if (SDL_GetMouseFocus() != self->window_) return;
-    const MousePoint point = MouseToWindow(self->WindowPictureArea(), x, y);
-    self->warpedTo_ = point;
-    self->warpPending_ = true;
-    SDL_WarpMouseInWindow(self->window_, point.x, point.y);
-  }
-
-  void Capture() {
-    captured_ = true;
-    relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
-    if (!relative_) SDL_SetWindowGrab(window_, SDL_TRUE);  // no relative mode: keep the pointer inside
-    UpdateTitle();
-  }
-
-  void Release() {
-    if (!captured_) return;
-    captured_ = false;
-    if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
-    else SDL_SetWindowGrab(window_, SDL_FALSE);
-    relative_ = false;
+    presenter_.ForceRedraw();
     UpdateTitle();
   }
 
@@ -604,23 +322,14 @@ class SdlBackend final : public Backend {
       SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
       if (windowedX_ != kUnknownPosition) SDL_SetWindowPosition(window_, windowedX_, windowedY_);
     }
-    forceRedraw_ = true;
-  }
-
-  static int ButtonIndex(Uint8 button) {
-    switch (button) {
-      case SDL_BUTTON_LEFT: return 0;
-      case SDL_BUTTON_RIGHT: return 1;
-      case SDL_BUTTON_MIDDLE: return 2;
-      default: return -1;
-    }
+    presenter_.ForceRedraw();
   }
 
   bool HandleWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        Release();
-        for (int button = 0; button < 3; ++button) MouseButtonChange(button, false);
+        mouse_->FocusLost();
+        UpdateTitle();
         PauseGame();
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -635,10 +344,7 @@ class SdlBackend final : public Backend {
         if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) ResumeGame();
         break;
       case SDL_WINDOWEVENT_LEAVE:
-        if (cursorHidden_ && mouseMode_ == MouseMode::Seamless) {
-          SDL_ShowCursor(SDL_ENABLE);
-          cursorHidden_ = false;
-        }
+        mouse_->Left();
         break;
       case SDL_WINDOWEVENT_CLOSE:
         RequestClose();
@@ -646,7 +352,7 @@ class SdlBackend final : public Backend {
       default:
         break;
     }
-    forceRedraw_ = true;
+    presenter_.ForceRedraw();
     return false;
   }
 
@@ -660,46 +366,13 @@ class SdlBackend final : public Backend {
         return HandleWindowEvent(event.window);
       case SDL_MOUSEMOTION:
         if (clock_.paused()) return false;
-        if (mouseMode_ == MouseMode::Seamless) {
-          if (warpPending_ && event.motion.x == warpedTo_.x && event.motion.y == warpedTo_.y) {
-            warpPending_ = false;  // our own move: the game's pointer is there already
-            return false;
-          }
-          FollowHostPointer(event.motion.x, event.motion.y);
-        } else if (captured_ && relative_) {
-          // At 100 % one window pixel of travel moves the pointer one game pixel.
-          speedRemainder_[0] += event.motion.xrel * 2 * mouseSpeed_;
-          speedRemainder_[1] += event.motion.yrel * mouseSpeed_;
-          const int dx = speedRemainder_[0] / 100, dy = speedRemainder_[1] / 100;
-          speedRemainder_[0] -= dx * 100;
-          speedRemainder_[1] -= dy * 100;
-          MouseMoveBy(dx, dy);
-        } else {
-          const MousePoint point = WindowToMouse(WindowPictureArea(), event.motion.x, event.motion.y);
-          MouseMoveTo(point.x, point.y);
-        }
-        return true;
+        return mouse_->Motion(event.motion);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (clock_.paused()) return false;
-        const int button = ButtonIndex(event.button.button);
-        if (button < 0) return false;
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        if (mouseMode_ == MouseMode::Seamless) {
-          // The click acts where it was made, at once.
-          FollowHostPointer(event.button.x, event.button.y);
-        } else if (down && !captured_) {
-          // The click that captures the mouse is the player's way in, not a shot.
-          Capture();
-          swallowRelease_[button] = true;
-          return false;
-        }
-        if (!down && swallowRelease_[button]) {
-          swallowRelease_[button] = false;
-          return false;
-        }
-        MouseButtonChange(button, down);
-        return true;
+        const bool input = mouse_->Button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+        UpdateTitle();  // a click may have captured the mouse
+        return input;
       }
       case SDL_KEYDOWN:
         if (clock_.paused()) return false;
@@ -712,7 +385,7 @@ class SdlBackend final : public Backend {
         bool any = false;
         for (char32_t c : DecodeUtf8(event.text.text)) {
           if (combination && c < 0x80 && std::isalnum(static_cast<int>(c))) continue;
-          if (const auto code = UnicodeToCp437(c)) {
+          if (const auto code = Cp437FromUnicode(c)) {
             HostKey host;
             host.character = *code;
             if (const auto bios = MapHostKey(host)) any = PushKey(*bios) || any;
@@ -729,9 +402,8 @@ class SdlBackend final : public Backend {
     const bool alt = (keysym.mod & KMOD_ALT) != 0;
     const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
     const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
-    if (ctrl && keysym.sym == SDLK_F10 && mouseMode_ == MouseMode::Capture) {
-      if (captured_) Release();
-      else Capture();
+    if (ctrl && keysym.sym == SDLK_F10 && mouse_->ToggleCapture()) {
+      UpdateTitle();
       return false;
     }
     if (ctrl && keysym.sym == SDLK_F5) {
@@ -757,52 +429,25 @@ class SdlBackend final : public Backend {
   }
 
   static constexpr int kUnknownPosition = -100000;
-  static inline SdlBackend* instance_ = nullptr;
 
-  Aspect aspect_;
-  ScalerKind scalerKind_;
-  MouseMode mouseMode_;
-  int mouseSpeed_;
   bool pauseInactive_;
   std::string screenshotFolder_;
-  std::string presentStatsPath_;
+  std::chrono::steady_clock::time_point hostStart_;
+  PausableClock clock_;
+  Presenter presenter_;
+  std::unique_ptr<SdlMouse> mouse_;
 
   SDL_Window* window_ = nullptr;
-  bool useSurface_ = false;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0, textureHeight_ = 0;
-  std::vector<uint32_t> scaled_;
-  PictureScaler scaler_;
   int windowedWidth_ = 0, windowedHeight_ = 0;
   int windowedX_ = kUnknownPosition, windowedY_ = kUnknownPosition;
   bool selfFullscreen_ = false;  // covering the display without a window manager's help
 
-  std::chrono::steady_clock::time_point hostStart_;
-  PausableClock clock_;
-  int64_t presentIntervalUs_ = 1'000'000 / kMaxRefreshHz;
   SDL_AudioDeviceID audioDevice_ = 0;
   EngineSoundOutput* card_ = nullptr;  // owned by the sound toolkit
-  int64_t lastPresentUs_ = -1'000'000;
-  bool pendingPresent_ = false;
-  bool forceRedraw_ = true;
-  std::vector<std::pair<int64_t, int64_t>> presentLog_;
-
-  ShownScreen shown_;
-  Frame frame_, shownFrame_;
-  int shownOutputWidth_ = 0, shownOutputHeight_ = 0;
 
   std::string title_;
   std::string notice_;
   int64_t noticeUntilUs_ = -1;  // host time
-
-  bool captured_ = false;
-  bool relative_ = false;
-  bool swallowRelease_[3] = {false, false, false};
-  int speedRemainder_[2] = {0, 0};
-  bool cursorHidden_ = false;
-  bool warpPending_ = false;
-  MousePoint warpedTo_;
 };
 
 }  // namespace

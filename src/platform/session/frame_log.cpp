@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "platform/pc/dos_clock.h"
-#include "platform/platform.h"
+#include "platform/pc/file_watch.h"
 #include "platform/pc/video_state.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -40,6 +41,7 @@ int64_t TickMoment(uint32_t start, uint32_t ticks) {
 bool StartFrameLog(const std::string& path, int64_t startDayMicroseconds) {
   CloseFrameLog();
   if (path.empty()) return true;
+  ReportFileOpen(path, true);
   logFile = std::fopen(path.c_str(), "w");
   if (logFile == nullptr) return false;
   startTick = TicksAtDayTime(startDayMicroseconds);

@@ -1,11 +1,13 @@
 #include "platform/session/session_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
 
-#include "platform/pc/dos_clock.h"
+#include "platform/host/echoed_text.h"
 #include "platform/host/parse_number.h"
+#include "platform/pc/dos_clock.h"
 
 namespace platform {
 namespace {
@@ -33,6 +35,8 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
+
+bool IsDataFileNameCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool PercentDecoded(std::string_view text, std::string& out) {
   out.clear();
@@ -127,6 +131,15 @@ std::string_view AnswerName(AnswerKind kind) {
   return "something else";
 }
 
+bool IsDataFileName(std::string_view name) {
+  constexpr std::string_view kPrefix = "VTX", kSuffix = ".DAT";
+  if (name.size() < kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
+    return false;
+  }
+  const std::string_view middle = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  return middle.size() <= 5 && std::all_of(middle.begin(), middle.end(), IsDataFileNameCharacter);
+}
+
 std::string WithCommas(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
@@ -180,7 +193,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
     if (first) {
       first = false;
       if (words.size() != 2 || words[0] != kRecordingMagic) return fail("not a Vantorix session recording");
-      if (!ParseNumber(words[1], 1, 1'000'000, h.version)) return fail("bad version '" + std::string(words[1]) + "'");
+      if (!ParseNumber(words[1], 1, 1'000'000, h.version)) return fail("bad version " + Quoted(words[1]));
       if (h.version > kRecordingVersion) {
         return fail("recording version " + std::to_string(h.version) + " is newer than this program reads (" +
                     std::to_string(kRecordingVersion) + ")");
@@ -196,7 +209,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
     if (words.size() != (key == "data" ? 4u : key == "file" || key == "clock" ? 3u : 2u)) {
       // An empty text (an unlock word of nothing) has no second word.
       if (!(words.size() == 1 && (key == "program" || key == "unlock-word" || key == "parameter"))) {
-        return fail("malformed '" + std::string(key) + "' line");
+        return fail("malformed " + Quoted(key) + " line");
       }
     }
     const std::string_view value = words.size() > 1 ? words[1] : std::string_view{};
@@ -205,7 +218,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
       if (!PercentDecoded(value, h.program)) return fail("bad program text");
     } else if (key == "clock") {
       if (!ParseNumber<int64_t>(words[2], 0, kMicrosecondsPerDay - 1, h.startDayMicroseconds)) {
-        return fail("bad clock '" + std::string(words[2]) + "'");
+        return fail("bad clock " + Quoted(words[2]));
       }
       sawClock = true;
     } else if (key == "soundcard") {
@@ -216,7 +229,7 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
           sawCard = true;
         }
       }
-      if (!sawCard) return fail("unknown sound card '" + std::string(value) + "'");
+      if (!sawCard) return fail("unknown sound card " + Quoted(value));
     } else if (key == "free-memory") {
       if (!ParseNumber<int32_t>(value, 0, 16 * 1024 * 1024, h.freeMemory)) return fail("bad free memory");
     } else if (key == "unlock-word") {
@@ -230,7 +243,11 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
     } else if (key == "file") {
       StartFile file;
       file.name = std::string(words[1]);
-      if (file.name != "VTX.SAV" && file.name != "VTX.SCR") return fail("unknown start file '" + file.name + "'");
+      if (file.name != "VTX.SAV" && file.name != "VTX.SCR") return fail("unknown start file " + Quoted(file.name));
+      if (std::any_of(h.files.begin(), h.files.end(), [&](const StartFile& f) { return f.name == file.name; })) {
+        return fail("a second line for " + file.name);
+      }
+      if (words[2].size() > 2 * kLargestStartFile) return fail(file.name + " is larger than the game ever writes it");
       file.present = words[2] != "none";
       if (words[2] != "none" && words[2] != "empty" && !FromHex(words[2], file.bytes)) {
         return fail("bad bytes for " + file.name);
@@ -244,9 +261,12 @@ bool ParseHeader(std::istream& in, RecordingHeader& h, int& lineNumber, std::str
           std::from_chars(hash.data(), hash.data() + hash.size(), stamp.hash, 16).ptr != hash.data() + hash.size()) {
         return fail("malformed 'data' line");
       }
+      // A name is looked up among the data folders, never taken as a path.
+      if (!IsDataFileName(stamp.name)) return fail("no data file of the game is called " + Quoted(stamp.name));
+      if (h.data.size() == kMostDataFiles) return fail("more 'data' lines than the game has data files");
       h.data.push_back(stamp);
     } else {
-      return fail("unknown header line '" + std::string(key) + "'");
+      return fail("unknown header line " + Quoted(key));
     }
   }
   error = first ? "the file is empty" : "the header does not end (no 'answers' line)";
@@ -309,7 +329,7 @@ void SessionWriter::Add(const SessionEntry& entry) {
     if (recent_.size() > kLongestFold) recent_.pop_front();
   };
   if (period_ > 0) {
-    if (recent_[recent_.size() - period_] == token) {
+    if (recent_[recent_.size() - period_] == token && foldLength_ < kLongestRun) {
       ++foldLength_;
       remember();
       return;
@@ -360,12 +380,12 @@ bool SessionReader::NextToken(std::string& token, std::string& error) {
         uint64_t length = 0;
         if (comma == std::string::npos ||
             !ParseNumber<size_t>(std::string_view(token).substr(1, comma - 1), 1, kLongestFold, period) ||
-            !ParseNumber<uint64_t>(std::string_view(token).substr(comma + 1), 1, UINT64_MAX, length)) {
-          error = "line " + std::to_string(lineNumber_) + ": bad fold '" + token + "'";
+            !ParseNumber<uint64_t>(std::string_view(token).substr(comma + 1), 1, kLongestRun, length)) {
+          error = "line " + std::to_string(lineNumber_) + ": bad fold " + Quoted(token);
           return false;
         }
         if (period > recent_.size()) {
-          error = "line " + std::to_string(lineNumber_) + ": fold '" + token + "' reaches back before the first answer";
+          error = "line " + std::to_string(lineNumber_) + ": fold " + Quoted(token) + " reaches back before the first answer";
           return false;
         }
         period_ = period;
@@ -419,7 +439,7 @@ bool SessionReader::Decode(const std::string& token, SessionEntry& e, std::strin
     default:
       break;
   }
-  if (!ok) error = "line " + std::to_string(lineNumber_) + ": bad answer '" + token + "'";
+  if (!ok) error = "line " + std::to_string(lineNumber_) + ": bad answer " + Quoted(token);
   return ok;
 }
 

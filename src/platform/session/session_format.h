@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host/platform_options.h"
+#include "platform/session/data_stamp.h"
 
 namespace platform {
 
@@ -20,6 +21,13 @@ inline constexpr std::string_view kRecordingMagic = "vantorix-recording";
 inline constexpr int kRecordingVersion = 1;
 // The longest repeating group a fold refers back to.
 inline constexpr size_t kLongestFold = 16;
+// The most answers one fold repeats: a longer run is written as several
+// folds, so a fold of a few bytes never stands for an endless replay.
+inline constexpr uint64_t kLongestRun = 65'536;
+// More data files than the game has, and a VTX.SAV or VTX.SCR larger than
+// it ever writes, are no recording of this game.
+inline constexpr size_t kMostDataFiles = 16;
+inline constexpr size_t kLargestStartFile = 64 * 1024;
 
 enum class AnswerKind : uint8_t { Time, KeyTest, KeyRead, MouseStatus, MouseRelease, Close, End };
 
@@ -44,14 +52,6 @@ struct StartFile {
   std::string bytes;
 };
 
-// A data file as the recorded game found it: a replay with other data plays
-// other pictures.
-struct DataStamp {
-  std::string name;
-  uint64_t size = 0;
-  uint64_t hash = 0;  // FNV-1a of the bytes
-  bool operator==(const DataStamp&) const = default;
-};
 
 struct RecordingHeader {
   int version = kRecordingVersion;
@@ -63,8 +63,12 @@ struct RecordingHeader {
   bool printer = true;                 // false: the printer was "none" (every write fails)
   std::vector<std::string> parameters; // the game's own command line
   std::vector<StartFile> files;        // VTX.SAV and VTX.SCR as they were
-  std::vector<DataStamp> data;         // the data files beside VTX.DAT
+  std::vector<DataStamp> data;         // the data files beside VTX.DAT: other data play other pictures
 };
+
+// A data file's name as the game has them: VTX, up to five capitals or
+// digits, .DAT (VTX.DAT, VTXS.DAT).
+bool IsDataFileName(std::string_view name);
 
 // The header's lines, up to and including the line "answers".
 std::string HeaderText(const RecordingHeader& header);

@@ -6,10 +6,11 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/host/game_folders.h"
 #include "platform/pc/dos_clock.h"
 #include "platform/pc/file_names.h"
+#include "platform/pc/file_watch.h"
 #include "platform/session/frame_log.h"
-#include "platform/host/game_folders.h"
 #include "platform/session/session_format.h"
 #include "platform/session/session_replay.h"
 #include "platform/sound/sound_output.h"
@@ -65,6 +66,7 @@ StartFile PlayerFileNow(const std::string& name) {
   file.name = name;
   const ResolvedName resolved = ResolveFileName(HostPathFor(name, false));
   if (!resolved.exists) return file;
+  ReportFileOpen(resolved.path, false);
   std::ifstream in(resolved.path, std::ios::binary);
   if (!in) return file;
   file.present = true;
@@ -90,6 +92,7 @@ bool PrepareSession(Options& options, std::vector<std::string>& gameParameters, 
   if (!options.record.empty()) {
     recorder = std::make_unique<Recorder>();
     recorder->path = options.record;
+    ReportFileOpen(options.record, true);
     recorder->file = std::fopen(options.record.c_str(), "w");
     if (recorder->file == nullptr) {
       recorder.reset();

@@ -9,20 +9,32 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 
-#include "platform/pc/dos_clock.h"
 #include "platform/event_pump.h"
-#include "platform/pc/file_names.h"
-#include "platform/session/frame_log.h"
 #include "platform/host/game_folders.h"
+#include "platform/pc/dos_clock.h"
+#include "platform/pc/file_names.h"
+#include "platform/pc/file_watch.h"
 #include "platform/platform.h"
+#include "platform/session/frame_log.h"
+#include "platform/session/replay_folder.h"
 
 namespace platform {
 namespace {
 
+// A recording is read whole before the replay starts: a minute of play is
+// 5 to 10 KB, so this is days of it.
+constexpr size_t kLongestRecording = 64 * 1024 * 1024;
+// What a recorder can produce: the game asks a few times per DOS tick in its
+// waits (the headless and the window PCs idle after four empty polls); a
+// replay whose recording holds far more has been made by hand. A replay
+// also stops after a day of the game's time, which bounds its frame log.
+constexpr ReplayLimits kRecorderLimits{65'536, kTicksPerDay};
+
 struct Replay {
   std::string path;
-  std::ifstream in;
+  std::istringstream in;
   RecordingHeader header;
   std::unique_ptr<SessionReader> reader;
   std::optional<SessionEntry> next;
@@ -33,17 +45,12 @@ struct Replay {
   uint32_t startTick = 0;
   uint32_t lastTick = 0;
   uint64_t answers = 0;  // taken so far
+  uint64_t ticks = 0;    // the game's time so far: every tick forward, midnight or not
+  uint64_t answersThisTick = 0;
 };
 
 std::unique_ptr<Replay> replay;
-std::string temporaryFolder;
-
-void RemoveTemporaryFolder() {
-  if (temporaryFolder.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(temporaryFolder, ignored);
-  temporaryFolder.clear();
-}
+ReplayLimits limits = kRecorderLimits;
 
 std::string Moment() { return WithCommas(TickMoment(replay->startTick, replay->lastTick)) + " ms"; }
 
@@ -97,19 +104,15 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::optional<DataStamp> StampOf(const std::filesystem::path& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return DataStamp{name, bytes.size(), Fnv1a(kFnvStart, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())};
-}
-
 // The recorded data files this run finds otherwise (or not at all).
 std::string DataThatDiffers(const std::vector<DataStamp>& recorded) {
   std::string names;
   for (const DataStamp& stamp : recorded) {
-    const ResolvedName found = ResolveFileName(HostPathFor(stamp.name, false));
-    const std::optional<DataStamp> now = found.exists ? StampOf(found.path, stamp.name) : std::nullopt;
+    // Looked up as the game looks up its data; one byte past the recorded
+    // size tells a longer file.
+    const std::string found = FindDataFile(stamp.name);
+    const uint64_t limit = stamp.size < UINT64_MAX ? stamp.size + 1 : stamp.size;
+    const std::optional<DataStamp> now = found.empty() ? std::nullopt : StampOfFile(found, stamp.name, limit);
     if (now && *now == stamp) continue;
     names += (names.empty() ? "" : ", ") + stamp.name;
   }
@@ -117,6 +120,7 @@ std::string DataThatDiffers(const std::vector<DataStamp>& recorded) {
 }
 
 bool SameBytes(const std::filesystem::path& path, const StartFile& file) {
+  ReportFileOpen(path.string(), false);
   std::ifstream in(path, std::ios::binary);
   if (!in) return !file.present;
   if (!file.present) return false;
@@ -130,17 +134,38 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
   ResetReplay();
   replay = std::make_unique<Replay>();
   replay->path = options.replay;
-  replay->in.open(options.replay, std::ios::binary);
-  if (!replay->in) {
+  ReportFileOpen(options.replay, false);
+  std::ifstream file(options.replay, std::ios::binary);
+  std::string text;
+  char chunk[64 * 1024];
+  while (file && text.size() <= kLongestRecording) {
+    file.read(chunk, sizeof chunk);
+    text.append(chunk, static_cast<size_t>(file.gcount()));
+  }
+  if (!file.is_open() || file.bad()) {
     error = "cannot read the recording " + options.replay;
     return false;
   }
+  if (text.size() > kLongestRecording) {
+    error = "recording " + options.replay + ": larger than " + WithCommas(kLongestRecording) +
+            " bytes, more than any session this game records";
+    return false;
+  }
+  replay->in.str(std::move(text));
   int lineNumber = 0;
   if (!ParseHeader(replay->in, replay->header, lineNumber, error)) {
     error = "recording " + options.replay + ": " + error;
     return false;
   }
   const RecordingHeader& h = replay->header;
+  // Without what the session started from, the replay would start from
+  // whatever the folder holds.
+  for (const char* name : {"VTX.SAV", "VTX.SCR"}) {
+    if (std::none_of(h.files.begin(), h.files.end(), [&](const StartFile& f) { return f.name == name; })) {
+      error = "recording " + options.replay + ": the header lacks its '" + name + "' file line";
+      return false;
+    }
+  }
   replay->startTick = TicksAtDayTime(h.startDayMicroseconds);
   replay->lastTick = replay->startTick;
   replay->reader = std::make_unique<SessionReader>(replay->in, replay->startTick, lineNumber);
@@ -162,51 +187,50 @@ bool LoadReplay(Options& options, std::vector<std::string>& gameParameters, std:
   namespace fs = std::filesystem;
   if (!options.saveDir.empty()) {
     // The player's own folder: it must hold what the session started with.
-    for (const StartFile& file : h.files) {
-      if (!SameBytes(fs::path(options.saveDir) / file.name, file)) {
-        error = file.name + " in " + options.saveDir + " is not as the recorded session found it" +
-                (file.present ? "" : " (it had none)");
+    for (const StartFile& start : h.files) {
+      if (!SameBytes(fs::path(options.saveDir) / start.name, start)) {
+        error = start.name + " in " + options.saveDir + " is not as the recorded session found it" +
+                (start.present ? "" : " (it had none)");
         return false;
       }
     }
     return true;
   }
-  std::string pattern = (fs::temp_directory_path() / "vantorix-replay-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
+  RemoveStaleReplayFolders();
+  const std::string folder = MakeReplayFolder();
+  if (folder.empty()) {
     error = "cannot make a temporary folder for the replay's files";
     return false;
   }
-  temporaryFolder = pattern;
-  static bool cleanupRegistered = false;
-  if (!cleanupRegistered) {
-    cleanupRegistered = true;
-    std::atexit(RemoveTemporaryFolder);
-  }
-  for (const StartFile& file : h.files) {
-    if (!file.present) continue;
-    std::ofstream out(fs::path(temporaryFolder) / file.name, std::ios::binary | std::ios::trunc);
-    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+  for (const StartFile& start : h.files) {
+    if (!start.present) continue;
+    ReportFileOpen((fs::path(folder) / start.name).string(), true);
+    std::ofstream out(fs::path(folder) / start.name, std::ios::binary | std::ios::trunc);
+    out.write(start.bytes.data(), static_cast<std::streamsize>(start.bytes.size()));
     if (!out.flush()) {
-      error = "cannot write " + file.name + " into " + temporaryFolder;
+      error = "cannot write " + start.name + " into " + folder;
       return false;
     }
   }
-  options.saveDir = temporaryFolder;
+  options.saveDir = folder;
   return true;
 }
 
 std::vector<DataStamp> DataStampsNow() {
   namespace fs = std::filesystem;
   std::vector<DataStamp> stamps;
-  const ResolvedName main = ResolveFileName(HostPathFor("VTX.DAT", false));
-  if (!main.exists) return stamps;
-  fs::path folder = fs::path(main.path).parent_path();
+  const std::string main = FindDataFile("VTX.DAT");
+  if (main.empty()) return stamps;
+  fs::path folder = fs::path(main).parent_path();
   if (folder.empty()) folder = ".";
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = Upper(entry.path().filename().string());
-    if (!name.starts_with("VTX") || !name.ends_with(".DAT") || !entry.is_regular_file(error)) continue;
-    if (const std::optional<DataStamp> stamp = StampOf(entry.path(), name)) stamps.push_back(*stamp);
+    if (!IsDataFileName(name) || !entry.is_regular_file(error)) continue;
+    if (const std::optional<DataStamp> stamp = StampOfFile(entry.path().string(), name, UINT64_MAX)) {
+      stamps.push_back(*stamp);
+    }
+    if (stamps.size() == kMostDataFiles) break;
   }
   std::sort(stamps.begin(), stamps.end(), [](const DataStamp& a, const DataStamp& b) { return a.name < b.name; });
   return stamps;
@@ -252,7 +276,28 @@ SessionEntry ReplayAnswer(AnswerKind kind, uint32_t button) {
   replay->next.reset();
   replay->callsSinceEntry = 0;
   ++replay->answers;
-  if (kind == AnswerKind::Time) replay->lastTick = entry.v[0];
+  ++replay->answersThisTick;
+  if (kind == AnswerKind::Time && entry.v[0] != replay->lastTick) {
+    replay->ticks += (entry.v[0] + kTicksPerDay - replay->lastTick) % kTicksPerDay;
+    replay->lastTick = entry.v[0];
+    replay->answersThisTick = 1;
+  }
+  if (replay->ticks > limits.ticks || replay->answers > limits.answers) {
+    const auto limitMs = static_cast<int64_t>(limits.ticks * (kMicrosecondsPerDay / 1000) / kTicksPerDay);
+    const std::string past = replay->ticks > limits.ticks
+                                 ? WithCommas(limitMs) + " ms of the game's time"
+                                 : WithCommas(static_cast<int64_t>(limits.answers)) + " answers";
+    Stop("the recording goes on past " + past + ", longer than a replay runs; the game stops there (answer " +
+             WithCommas(static_cast<int64_t>(replay->answers)) + ")",
+         0);
+  }
+  if (replay->answersThisTick > limits.answersPerTick) {
+    Stop("at " + Moment() + " the recording holds more than " +
+             WithCommas(static_cast<int64_t>(limits.answersPerTick)) + " answers in one DOS tick (answer " +
+             WithCommas(static_cast<int64_t>(replay->answers)) + " of " + replay->path +
+             "), more than the game asks: the recording was altered",
+         kReplayMismatchExit);
+  }
   return entry;
 }
 
@@ -269,9 +314,14 @@ int ReplayEnd(int code) {
   return kReplayMismatchExit;
 }
 
+uint64_t ReplayAnswersTaken() { return replay ? replay->answers : 0; }
+
+void SetReplayLimits(const ReplayLimits& newLimits) { limits = newLimits; }
+
 void ResetReplay() {
   replay.reset();
-  RemoveTemporaryFolder();
+  limits = kRecorderLimits;
+  RemoveReplayFolder();
 }
 
 }  // namespace platform

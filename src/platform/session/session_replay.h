@@ -35,6 +35,18 @@ void ReplayCall();
 SessionEntry ReplayAnswer(AnswerKind kind, uint32_t button = 0);
 // The program ends: the recording must end here too. Returns the code.
 int ReplayEnd(int code);
+// How far a replay goes before it stops: answers in one DOS tick (past
+// them: the recording was altered, exit 65), and DOS ticks of the game's
+// time and answers in all (past either: the replay ends as at a recording's
+// end, exit 0).
+struct ReplayLimits {
+  uint64_t answersPerTick = 0;
+  uint64_t ticks = 0;
+  uint64_t answers = UINT64_MAX;
+};
+// Tighter limits than a recorder's (a fuzzer's); ResetReplay restores them.
+void SetReplayLimits(const ReplayLimits& limits);
+uint64_t ReplayAnswersTaken();
 void ResetReplay();
 
 }  // namespace platform

@@ -17,7 +17,13 @@ void ResetSoundTrace(const std::string& path) {
   lines.clear();
   if (!path.empty()) {
     file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) std::perror(("vantorix: trace " + path).c_str());
+    if (file == nullptr) {
+      std::perror(("vantorix: trace " + path).c_str());
+    } else {
+      // Whole lines as they come: a window test follows the trace while the
+      // game runs.
+      std::setvbuf(file, nullptr, _IOLBF, 0);
+    }
   }
 }
 

@@ -200,7 +200,7 @@ class BrowserBackend final : public Backend {
         return bios && PushKey(*bios);
       }
       case kCharacter: {
-        const auto code = UnicodeToCp437(static_cast<char32_t>(a));
+        const auto code = Cp437FromUnicode(static_cast<char32_t>(a));
         if (!code) return false;
         HostKey host;
         host.character = *code;
