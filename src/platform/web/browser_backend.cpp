@@ -31,6 +31,7 @@
 #include "platform/pc/video_state.h"
 #include "platform/sdl/pausable_clock.h"
 #include "platform/sdl/picture_scaler.h"
+#include "platform/sdl/window_geometry.h"
 #include "platform/sound/engine_sound_output.h"
 
 // The page side, from page_bridge.js.
@@ -208,8 +209,9 @@ class BrowserBackend final : public Backend {
         return bios && PushKey(*bios);
       }
       case kPointer: {
-        const MousePoint point = WindowToMouse(CanvasArea(), a, b);
-        MouseMoveTo(point.x, point.y);
+        const auto point = WindowToMouse(CanvasArea(), a, b);
+        if (!point) return false;
+        MouseMoveTo(point->x, point->y);
         return true;
       }
       case kRelative: {
