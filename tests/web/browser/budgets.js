@@ -134,7 +134,10 @@ async function nativeSide() {
     console.log(`native, menu with music: the process with all its threads ${percent(share)}`);
     return share;
   } finally {
+    // The game closes as from the window's close button, then the server goes.
     game.kill('SIGTERM');
+    for (let i = 0; i < 50 && game.exitCode === null && game.signalCode === null; ++i) await sleep(100);
+    if (game.exitCode === null && game.signalCode === null) game.kill('SIGKILL');
     xvfb.kill();
     await sleep(500);
     fs.rmSync(folder, {recursive: true, force: true});
