@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game font as start-up loads it, read from links to the build's data
 // files in a folder of the test's own: for tests of what the font shows.
 #pragma once

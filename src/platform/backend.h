@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// What a backend (SDL2 window or headless) provides to the shared PC: time,
+// What a backend (SDL2 window, browser page or headless) provides to the shared PC: time,
 // events, sleeping and presentation. The shared parts (video memory, mouse
 // driver, keyboard buffer, clock, files) are backend-free; the backend feeds
 // them input and shows their state.
@@ -41,6 +41,7 @@ void InstallBackend(std::unique_ptr<Backend> backend);
 bool BackendInstalled();
 
 std::unique_ptr<Backend> MakeSdlBackend(const Options& options);
+std::unique_ptr<Backend> MakeBrowserBackend(const Options& options);
 std::unique_ptr<Backend> MakeHeadlessBackend(const Options& options);
 
 }  // namespace platform

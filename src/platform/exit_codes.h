@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The port's own exit codes. None of them is a DOS error code (the run
 // time's error stop ends with those: 2, 3, 5, 100, 101, 103, and 201, 203
 // for its faults), so whoever started the game can tell a bad command line

@@ -95,7 +95,11 @@ void Start(const Options& options) {
   ResetMachine(options);
   ChooseGameFolders(options);
   InstallSignalHandlers();
+#ifdef __EMSCRIPTEN__
+  InstallBackend(options.headless ? MakeHeadlessBackend(options) : MakeBrowserBackend(options));
+#else
   InstallBackend(options.headless ? MakeHeadlessBackend(options) : MakeSdlBackend(options));
+#endif
 }
 
 void ThrowOnProgramEnd(bool on) { throwOnEnd = on; }

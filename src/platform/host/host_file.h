@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A whole file of the host read into memory: the configuration file, an
 // input script, the player's files a recording starts from, the data files
 // a recording names. What it holds is untrusted; its reader checks it.

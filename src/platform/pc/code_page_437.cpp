@@ -45,6 +45,14 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+std::optional<uint8_t> Cp437FromUnicode(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
+  for (int code = 128; code < 255; ++code) {
+    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) return static_cast<uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace platform {
 // The glyph shown for a byte; control codes as their screen symbols (1 is a
 // smiling face), 0 and 255 as spaces.
 char32_t Cp437ToUnicode(uint8_t code);
+// A typed Unicode character as the byte that shows it: printable ASCII and
+// the characters of the upper half; nothing for the rest.
+std::optional<uint8_t> Cp437FromUnicode(char32_t c);
 void AppendUtf8(std::string& out, char32_t c);
 // Bytes as UTF-8; printable ASCII unchanged.
 std::string Cp437ToUtf8(std::string_view bytes);

@@ -40,11 +40,19 @@ struct OpenFile {
   FileAccess access = FileAccess::ReadOnly;
   bool printer = false;
   PrinterOutput printerOutput;
+  std::string printerFile;  // the host file a print goes to (empty for a command or none)
   std::string name;  // as the game gave it, for error messages
 };
 
 std::vector<OpenFile> files;
 int lastErrno = 0;
+void (*replacedListener)(const std::string&) = nullptr;
+void (*printListener)(const std::string&) = nullptr;
+
+int Replaced(const std::string& path) {
+  if (replacedListener != nullptr) replacedListener(path);
+  return 0;
+}
 
 int Fail(int code, int error) {
   lastErrno = error;
@@ -86,7 +94,8 @@ int OpenPrinterHandle(FileAccess access, FileHandle& handle) {
   file.printer = true;
   const std::string& target = CurrentOptions().printer;
   const bool isFile = !target.empty() && target != "none" && target[0] != '|';
-  file.printerOutput = OpenPrinter(isFile ? PrinterFilePath(target) : target);
+  if (isFile) file.printerFile = PrinterFilePath(target);
+  file.printerOutput = OpenPrinter(isFile ? file.printerFile : target);
   file.name = "LPT1";
   handle = Store(file);
   lastErrno = 0;
@@ -233,6 +242,7 @@ int FileClose(FileHandle handle) {
   int result = 0;
   if (file->printer) {
     if (!ClosePrinter(file->printerOutput)) result = Fail(kWriteError, errno);
+    else if (printListener != nullptr && !file->printerFile.empty()) printListener(file->printerFile);
   } else if (close(file->fd) != 0) {
     result = Fail(kWriteError, errno);
   }
@@ -317,7 +327,7 @@ int RewriteInPlace(const std::string& path, const void* data, uint32_t count) {
   if (close(fd) != 0 && error == 0) error = errno;
   if (error != 0) return Fail(kWriteError, error);
   lastErrno = 0;
-  return 0;
+  return Replaced(path);
 }
 
 // The file a rewrite replaces: the path itself, or for a link (a player
@@ -392,7 +402,7 @@ int FileReplace(std::string_view name, const void* data, uint32_t count) {
   }
   SyncFolder(FolderOf(resolved.path));
   lastErrno = 0;
-  return 0;
+  return Replaced(resolved.path);
 }
 
 int FileReplaceCheck(std::string_view name) {
@@ -426,6 +436,10 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
   }
   closedir(dir);
 }
+
+void SetFileReplacedListener(void (*listener)(const std::string& path)) { replacedListener = listener; }
+
+void SetPrintClosedListener(void (*listener)(const std::string& path)) { printListener = listener; }
 
 bool FileExistsOnDisk(std::string_view name, FileAccess access) {
   if (IsPrinterName(name)) return access != FileAccess::ReadOnly;

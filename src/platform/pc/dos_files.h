@@ -20,4 +20,11 @@ void CloseAllFiles();
 // folder (only its own, and none young enough to belong to a running copy).
 void RemoveStaleTemporaryFiles(const std::string& folder);
 
+// For a backend that keeps the player's files beyond the host folder (the
+// browser's storage) or hands prints to the player: told the host path of
+// each file replaced, and of the printer file when a print job closed.
+// Null for none.
+void SetFileReplacedListener(void (*listener)(const std::string& path));
+void SetPrintClosedListener(void (*listener)(const std::string& path));
+
 }  // namespace platform

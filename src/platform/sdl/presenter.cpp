@@ -76,19 +76,9 @@ std::optional<int64_t> Presenter::DueAt() const {
   return lastPresentUs_ + presentIntervalUs_;
 }
 
-bool Presenter::ScreenChanged(bool blinkOn) const {
-  const VideoState& video = Video();
-  if (video.mode != shownMode_ || video.dac != shownDac_) return true;
-  if (video.mode == kGraphicsMode) {
-    return std::memcmp(video.graphics.data(), shownGraphics_.data(), kScreenBytes) != 0;
-  }
-  return video.text != shownText_ || video.cursorColumn != shownCursorColumn_ ||
-         video.cursorRow != shownCursorRow_ || blinkOn != shownBlink_;
-}
-
 void Presenter::PresentIfDue(int64_t nowUs, bool blinkOn) {
   if (window_ == nullptr) return;
-  const bool changed = forceRedraw_ || ScreenChanged(blinkOn);
+  const bool changed = forceRedraw_ || shown_.Changed(blinkOn);
   if (!changed) {
     pendingPresent_ = false;
     return;
@@ -123,25 +113,9 @@ PictureArea Presenter::WindowPictureArea() const {
           rect.width * windowWidth / outputWidth, rect.height * windowHeight / outputHeight};
 }
 
-// The picture as 32-bit pixels, and the record of what it shows.
-void Presenter::DrawSource(bool blinkOn) {
-  const VideoState& video = Video();
-  if (video.mode == kGraphicsMode) {
-    std::memcpy(shownGraphics_.data(), video.graphics.data(), kScreenBytes);
-  } else {
-    shownBlink_ = blinkOn;
-    shownText_ = video.text;
-    shownCursorColumn_ = video.cursorColumn;
-    shownCursorRow_ = video.cursorRow;
-  }
-  shownMode_ = video.mode;
-  shownDac_ = video.dac;
-  RenderFrame(frame_, shownBlink_);
-}
-
 void Presenter::Present(bool blinkOn) {
   const auto started = std::chrono::steady_clock::now();
-  DrawSource(blinkOn);
+  shown_.Take(frame_, blinkOn);
   int width = 0, height = 0;
   OutputSize(width, height);
   const PictureArea rect = PictureRect(width, height, kScreenWidth, baseHeight_, scalerKind_);

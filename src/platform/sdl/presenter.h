@@ -14,6 +14,7 @@
 
 #include "platform/host/platform_options.h"
 #include "platform/pc/frame_render.h"
+#include "platform/pc/shown_screen.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/sdl/window_geometry.h"
@@ -75,8 +76,6 @@ class Presenter {
 
  private:
   void OutputSize(int& width, int& height) const;
-  bool ScreenChanged(bool blinkOn) const;
-  void DrawSource(bool blinkOn);
   void PresentThroughRenderer(const PictureArea& rect, bool everything);
   void RecordPresent(std::chrono::steady_clock::time_point started);
 
@@ -100,12 +99,7 @@ class Presenter {
   std::vector<std::pair<int64_t, int64_t>> presentLog_;
 
   // What the window shows, to tell whether the screen changed.
-  uint8_t shownMode_ = 0xFF;
-  std::array<uint8_t, 768> shownDac_{};
-  std::array<uint8_t, kScreenBytes> shownGraphics_{};
-  std::array<uint8_t, kTextScreenBytes> shownText_{};
-  int shownCursorColumn_ = -1, shownCursorRow_ = -1;
-  bool shownBlink_ = false;
+  ShownScreen shown_;
   Frame frame_, shownFrame_;
   int shownOutputWidth_ = 0, shownOutputHeight_ = 0;
 };

@@ -47,14 +47,6 @@ std::optional<HostKey> NamedHostKey(SDL_Keycode key, bool numLock) {
   return std::nullopt;
 }
 
-std::optional<uint8_t> Cp437FromUnicode(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
-  for (int code = 128; code < 255; ++code) {
-    if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) return static_cast<uint8_t>(code);
-  }
-  return std::nullopt;
-}
-
 std::vector<char32_t> DecodeUtf8(const char* text) {
   std::vector<char32_t> out;
   const auto* p = reinterpret_cast<const unsigned char*>(text);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/pc/code_page_437.h"
 #include "platform/pc/key_mapping.h"
 
 namespace platform {
@@ -15,8 +16,6 @@ namespace platform {
 // A key that is not a character: Esc, Enter, the arrows and their block, F1
 // to F10; with Num Lock off the keypad's second labels.
 std::optional<HostKey> NamedHostKey(SDL_Keycode key, bool numLock);
-// A Unicode character typed as the code-page-437 byte that shows it.
-std::optional<uint8_t> Cp437FromUnicode(char32_t c);
 // Text input's UTF-8 as characters; a cut-off sequence ends early.
 std::vector<char32_t> DecodeUtf8(const char* text);
 
