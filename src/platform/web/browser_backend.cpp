@@ -104,7 +104,7 @@ class BrowserBackend final : public Backend {
   bool Pump() override {
     bool input = Drain();
     // A hidden tab: clock, input and sound stand still until it shows again.
-    while (clock_.paused() && !CloseRequested() && !leaving_) {
+    while (clock_.Paused() && !CloseRequested() && !leaving_) {
       Report();
       emscripten_sleep(kHiddenPollMs);
       input = Drain() || input;
@@ -157,7 +157,7 @@ class BrowserBackend final : public Backend {
   }
 
   void Report() const {
-    vantorix_web_report(static_cast<double>(ElapsedMicroseconds()) / 1000.0, clock_.paused() ? 1 : 0, presents_);
+    vantorix_web_report(static_cast<double>(ElapsedMicroseconds()) / 1000.0, clock_.Paused() ? 1 : 0, presents_);
   }
 
   bool Drain() {
@@ -193,7 +193,7 @@ class BrowserBackend final : public Backend {
       default:
         break;
     }
-    if (clock_.paused()) return false;
+    if (clock_.Paused()) return false;
     switch (type) {
       case kKeyName: {
         const auto host = HostKeyFromName(text);

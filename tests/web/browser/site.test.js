@@ -225,7 +225,8 @@ test('the site in headless chromium', async (t) => {
     await page.keyboard.up('Control');
     const png = fs.readFileSync(await arrived(/^vantorix-\d{8}-\d{6}\.png$/));
     assert.equal(png.subarray(1, 4).toString(), 'PNG');
-    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 200]);
+    // At 4:3, as the window saves them by default.
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1280, 960]);
 
     // The main menu's Exit, two pages of news, then P on the closing text
     // screen: the printout is what the native game sends to its printer file.
