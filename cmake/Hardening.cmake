@@ -8,7 +8,9 @@
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(VANTORIX_HARDENED OFF)
 if(NOT VANTORIX_SANITIZE AND NOT VANTORIX_FUZZ AND NOT EMSCRIPTEN)
+  set(VANTORIX_HARDENED ON)
   add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security
                       $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   add_link_options(-Wl,-z,relro -Wl,-z,now)

@@ -4,10 +4,13 @@
 # list and its Depends, the program (stripped, hardened, its debug info in
 # the -dbgsym package), the desktop entry and the AppStream metainfo, and
 # lintian's verdict. Skips (exit code 77) when the Debian tools are missing.
-# Usage: package_contents.sh BUILD_DIR WORK_DIR
+# Usage: package_contents.sh BUILD_DIR WORK_DIR [HARDENED]
+# HARDENED is OFF for the sanitizer builds, which go without Debian's
+# hardening flags: their package is checked for its files, not as a release.
 set -euo pipefail
 build=$1
 work=$2
+hardened=${3:-ON}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in dpkg-deb desktop-file-validate appstreamcli lintian readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (tools/install-deps.sh installs it)"; exit 77; }
@@ -65,13 +68,15 @@ debug="$work/debug/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 debug_sections=$(readelf -S "$debug" 2>/dev/null || true)
 [ -n "$build_id" ] && grep -q '\.debug_info' <<<"$debug_sections" ||
   fail "no debug info for build id '$build_id' in $dbgsym"
-grep -q 'DYN (Position-Independent Executable' <<<"$(readelf -h "$program")" || fail "the program is not PIE"
-grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program has no read-only relocations"
-grep -q 'FLAGS.*BIND_NOW' <<<"$(readelf -d "$program")" || fail "the program is not bound at start (-z now)"
-grep -q '__[a-z]*_chk' <<<"$(readelf -W --dyn-syms "$program")" || fail "no checked functions: built without _FORTIFY_SOURCE"
+if [ "$hardened" = ON ]; then
+  grep -q 'DYN (Position-Independent Executable' <<<"$(readelf -h "$program")" || fail "the program is not PIE"
+  grep -q GNU_RELRO <<<"$(readelf -l "$program")" || fail "the program has no read-only relocations"
+  grep -q 'FLAGS.*BIND_NOW' <<<"$(readelf -d "$program")" || fail "the program is not bound at start (-z now)"
+  grep -q '__[a-z]*_chk' <<<"$(readelf -W --dyn-syms "$program")" || fail "no checked functions: built without _FORTIFY_SOURCE"
 
-# Lintian as Debian runs it, every warning and error counted; the overrides
-# the package carries (none today) say why.
-lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.txt" 2>&1 ||
-  { cat "$work/lintian.txt" >&2; fail "lintian"; }
+  # Lintian as Debian runs it, every warning and error counted; the overrides
+  # the package carries (none today) say why.
+  lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.txt" 2>&1 ||
+    { cat "$work/lintian.txt" >&2; fail "lintian"; }
+fi
 echo "package $deb: files and Depends ($depends) as expected"
