@@ -24,7 +24,7 @@ namespace art::combat {
 namespace {
 
 constexpr int kW = kPictureWidth;
-constexpr int kSand0 = 83, kSand1 = 85, kSand2 = 87, kSand3 = 89, kSand4 = 91, kSand5 = 93;
+constexpr int kSand2 = 87, kSand3 = 89, kSand4 = 91, kSand5 = 93;
 
 struct SceneEntry {
   uint8_t index;

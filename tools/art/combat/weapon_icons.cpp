@@ -14,8 +14,8 @@ namespace {
 
 using Pts = std::vector<Vec>;
 
-// First and last rows inside the panel's icon well.
-constexpr int kWellTop = 3, kWellBottom = 20;
+// The last row inside the panel's icon well.
+constexpr int kWellBottom = 20;
 
 struct Metal {
   int dark, mid, light;
